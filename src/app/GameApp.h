@@ -1,0 +1,31 @@
+#pragma once
+// The game process: options, data directory, log, world and console, and the run itself.
+#include <iosfwd>
+#include <memory>
+
+#include "app/LaunchOptions.h"
+
+class World;
+class Console;
+
+class GameApp {
+public:
+    explicit GameApp(LaunchOptions options);
+    ~GameApp();
+
+    // Starts the game and runs it to the end; returns the process exit status. Console output
+    // goes to `out`, console errors to `err`; commands come from the script or from `input`.
+    int Run(std::istream& input, std::ostream& out, std::ostream& err);
+
+    World& GetWorld() { return *world; }
+
+    // main(): parses argv and runs the game on the process's standard streams.
+    static int Main(int argc, char** argv);
+
+private:
+    void StartUp(std::ostream& out, std::ostream& err);
+
+    LaunchOptions options;
+    std::unique_ptr<World> world;
+    std::unique_ptr<Console> console;
+};

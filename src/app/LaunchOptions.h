@@ -1,0 +1,22 @@
+#pragma once
+// The command line of the game executable.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LaunchOptions {
+    bool headless = false;
+    bool showHelp = false;
+    bool showVersion = false;
+    std::optional<std::filesystem::path> dataDirectory;
+    std::optional<std::filesystem::path> script;
+    std::optional<unsigned long long> seed;
+    float frameSeconds = 1.0f / 60.0f;
+
+    // Reads argv; on a bad option returns nullopt and says why in `error`.
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments,
+                                              std::string& error);
+    // One line per option.
+    static std::string HelpText();
+};

@@ -1,0 +1,89 @@
+#pragma once
+// The console: one command a line, from a script or standard input, for tests, benchmarks, the
+// bot player and debugging. Blank lines and lines starting with "#" are skipped. The first bad
+// line prints "error: line L: ..." to the error stream and ends the run with status 1.
+//
+// Built-in commands:
+//   frames N                      run N frames
+//   seconds S                     run ceil(S / frame time) frames
+//   get TARGET.FIELD              print TARGET.FIELD=VALUE
+//   set TARGET.FIELD VALUE        VALUE is the rest of the line
+//   expect TARGET.FIELD VALUE     fail unless the field holds VALUE
+//   call TARGET.METHOD [ARG ...]  print TARGET.METHOD=RESULT for a method with a result
+//   quit
+// TARGET is a static record added with AddStaticTarget ("Modules", "Time") or a component class
+// name, meaning its first enabled instance on an active object in the loaded scenes.
+// Arguments are separated by spaces; "double quotes" keep spaces inside one.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/FieldType.h"
+#include "platform/core/Reflection.h"
+
+class World;
+class MethodList;
+
+class Console : public TextContext {
+public:
+    // A command gets its arguments (split at spaces) and the raw text after the command name.
+    // It returns an empty text on success, or what went wrong.
+    using Handler = std::function<std::string(std::span<const std::string> args,
+                                              std::string_view rest)>;
+
+    Console(World& world, float frameSeconds, std::ostream& out, std::ostream& err);
+
+    void AddCommand(std::string name, Handler handler);
+    void AddStaticTarget(std::string name, Reflection::Reflector reflect,
+                         const MethodList* methods = nullptr);
+
+    // Runs every line of the stream; returns the exit status (0, or 1 after an error).
+    int Run(std::istream& in);
+    // Runs one line; false (with the error printed) when it failed.
+    bool RunLine(std::string_view line, int lineNumber);
+    bool QuitRequested() const { return quitRequested; }
+
+    void RunFrames(long long count);
+    float FrameSeconds() const { return frameSeconds; }
+    std::ostream& Out() { return out; }
+
+    // Object references in values are written by object name.
+    GameObject* FindObject(std::string_view name) const override;
+
+    // Splits a line at spaces, keeping "quoted text" together.
+    static std::vector<std::string> Tokenize(std::string_view text, std::string& error);
+
+private:
+    struct StaticTarget {
+        Reflection::Reflector reflect;
+        const MethodList* methods = nullptr;
+    };
+    struct ResolvedTarget {
+        Reflection::Reflector reflect;
+        const MethodList* methods = nullptr;
+        void* self = nullptr;
+    };
+
+    std::string ResolveTarget(std::string_view targetName, ResolvedTarget& target);
+    std::string ResolveField(std::string_view path, FieldRef& field);
+    void AddBuiltInCommands();
+
+    std::string Frames(std::span<const std::string> args);
+    std::string Seconds(std::span<const std::string> args);
+    std::string Get(std::span<const std::string> args);
+    std::string Set(std::span<const std::string> args, std::string_view rest);
+    std::string Expect(std::span<const std::string> args, std::string_view rest);
+    std::string Call(std::span<const std::string> args);
+
+    World& world;
+    float frameSeconds;
+    std::ostream& out;
+    std::ostream& err;
+    std::map<std::string, Handler, std::less<>> commands;
+    std::map<std::string, StaticTarget, std::less<>> statics;
+    bool quitRequested = false;
+};

@@ -1,0 +1,65 @@
+#include "platform/core/Mathf.h"
+
+#include <climits>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat3x3.hpp>
+
+namespace Mathf {
+
+double RoundHalfToEven(double value) {
+    double floor = std::floor(value);
+    double fraction = value - floor;
+    if (fraction < 0.5) return floor;
+    if (fraction > 0.5) return floor + 1.0;
+    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+int RoundToInt(double value) {
+    double rounded = RoundHalfToEven(value);
+    // Out-of-range values saturate instead of being undefined behaviour.
+    if (!(rounded > static_cast<double>(INT_MIN))) return std::isnan(rounded) ? 0 : INT_MIN;
+    if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(rounded);
+}
+
+glm::quat EulerToQuat(const glm::vec3& degrees) {
+    glm::vec3 radians = glm::radians(degrees);
+    glm::quat yaw = glm::angleAxis(radians.y, glm::vec3(0, 1, 0));
+    glm::quat pitch = glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
+    glm::quat roll = glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
+    return yaw * pitch * roll;
+}
+
+namespace {
+
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    // fmod of a value a hair below 0 can land on exactly 360.
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+}  // namespace
+
+glm::vec3 QuatToEuler(const glm::quat& rotation) {
+    // m[column][row]; for R = Ry * Rx * Rz, element (1,2) is -sin(x).
+    glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    float sinX = -m[2][1];
+    glm::vec3 radians;
+    if (std::abs(sinX) < 0.99999f) {
+        radians.x = std::asin(sinX);
+        radians.y = std::atan2(m[2][0], m[2][2]);
+        radians.z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: roll and yaw share one axis, so roll is taken as 0.
+        radians.x = sinX > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
+        radians.y = std::atan2(-m[0][2], m[0][0]);
+        radians.z = 0.0f;
+    }
+    glm::vec3 degrees = glm::degrees(radians);
+    return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
+}
+
+}  // namespace Mathf

@@ -1,0 +1,18 @@
+#pragma once
+// Small numeric helpers shared by engine and game.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace Mathf {
+
+// Nearest integer with halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever
+// the floating-point rounding mode. Every "rounded to the nearest integer" of the game uses it.
+double RoundHalfToEven(double value);
+int RoundToInt(double value);
+
+// Rotations as Euler degrees: applied about z, then x, then y (y is up, z is forward), the usual
+// order for a yaw-pitch-roll camera and character. Angles come back in [0, 360).
+glm::quat EulerToQuat(const glm::vec3& degrees);
+glm::vec3 QuatToEuler(const glm::quat& rotation);
+
+}  // namespace Mathf

@@ -1,0 +1,157 @@
+#pragma once
+// The running game world: the loaded scene and the persistent objects, the components' lifecycle,
+// the frame loop, game time, timers and routines. One World per game; tests make their own.
+// Main thread only.
+//
+// A frame (RunFrame) runs, in order: the systems' input step; pending Starts; fixed steps (every
+// FixedUpdate, then the systems' physics step, as often as 0.02 s of game time have passed);
+// Updates; timers and routine waits; LateUpdates; the systems' render step; end-of-frame routines;
+// destroys that are due; a requested scene load.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/GameTime.h"
+#include "platform/core/RoutineRunner.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TimerQueue.h"
+
+// Engine services that take part in every frame (input, physics, rendering, audio).
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void BeforeFrame(World& world) { (void)world; }
+    virtual void AfterFixedStep(World& world) { (void)world; }
+    virtual void Render(World& world) { (void)world; }
+};
+
+class World {
+public:
+    using SceneBuilder = std::function<void(World&)>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Objects. New objects go under `parent`, or to the root of the active scene.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Copies a subtree with all its components; references into the original point into the
+    // copy. The copy's root is named "<name>(Clone)", keeps its local placement under `parent`,
+    // or its original's world placement at the scene root.
+    GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Destroys an object (with its subtree) or a component at the end of the frame, or once
+    // `delaySeconds` of game time have passed.
+    void Destroy(Object* target, float delaySeconds = 0.0f);
+    // Moves a root object to the persistent set, which survives scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Scenes, built by name. LoadScene takes effect at the end of the current frame;
+    // LoadSceneNow at once (for start-up and tests). An unknown name is logged and ignored.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    void LoadScene(std::string_view name);
+    bool LoadSceneNow(std::string_view name);
+    Scene& ActiveScene() { return *activeScene; }
+    Scene& PersistentScene() { return *persistentScene; }
+
+    // Calls fn(object) for every object of the active scene, then of the persistent set.
+    template <class Fn>
+    void ForEachObject(Fn&& fn) const {
+        for (const Scene* scene : {activeScene.get(), persistentScene.get()}) {
+            for (const auto& object : scene->Objects()) fn(*object);
+        }
+    }
+    GameObject* FindObject(std::string_view name, bool includeInactive = false) const;
+    // The first enabled, active instance of a class in the loaded scenes.
+    Behaviour* FindFirstActive(const ComponentClass& componentClass) const;
+    template <class T>
+    T* FindFirstActive() const {
+        return static_cast<T*>(FindFirstActive(ComponentClass::Of<T>()));
+    }
+
+    // The frame loop.
+    void RunFrame(float frameSeconds);
+    GameTime& Time() { return time; }
+    const GameTime& Time() const { return time; }
+    void AddSystem(FrameSystem& system) { systems.push_back(&system); }
+    void RemoveSystem(FrameSystem& system);
+
+    TimerQueue& Timers() { return timers; }
+    RoutineRunner& Routines() { return routines; }
+
+    // While a ConstructionScope lives, new objects and components wait; when the outermost
+    // scope ends they are awoken and enabled in creation order, their fields already set.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(World& world);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        World& world;
+    };
+
+    size_t LiveComponentCount() const { return liveCount; }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    GameObject* MakeObject(std::string name, GameObject* parent, Scene& scene);
+    Behaviour* AttachComponent(GameObject& object, std::unique_ptr<Behaviour> component);
+    void MoveTree(GameObject& root, Scene& scene);
+    GameObject* CloneTree(const GameObject& original, GameObject* parent, RemapTable& table);
+
+    // Lifecycle.
+    void Activate(Behaviour& component);
+    void Deactivate(Behaviour& component);
+    void RefreshActivation(GameObject& root);
+    void RefreshComponent(Behaviour& component);
+    void RunStarts();
+    void FinishConstruction();
+    void SetHierarchyActive(GameObject& object, bool parentActive);
+
+    // Frame steps.
+    void RunFixedSteps();
+    template <class Hook>
+    void ForEachLive(Hook hook);
+    void ProcessDestroys();
+    void DestroyNow(Object& target);
+    // removeFromScene = false leaves the scene to be cleared at once (unloading).
+    void DestroyObjectTree(GameObject& object, bool removeFromScene = true);
+    void DestroyComponent(Behaviour& component);
+    void RemoveFromScene(GameObject& object);
+    void ProcessSceneLoad();
+    void UnloadScene(Scene& scene);
+    void CompactLive();
+
+    std::unique_ptr<Scene> activeScene;
+    std::unique_ptr<Scene> persistentScene;
+    std::map<std::string, SceneBuilder, std::less<>> sceneBuilders;
+    std::string pendingScene;
+
+    std::vector<Behaviour*> live;  // components that get updates; nullptr = left this frame
+    size_t liveCount = 0;
+    std::vector<Ref<Behaviour>> startQueue;
+    std::vector<GameObject*> constructed;
+    int constructionDepth = 0;
+
+    struct PendingDestroy {
+        Ref<Object> target;
+        double due = 0.0;
+    };
+    std::vector<PendingDestroy> destroyQueue;
+    std::vector<Ref<Object>> destroyNow;
+
+    GameTime time;
+    double fixedAccumulator = 0.0;
+    TimerQueue timers;
+    RoutineRunner routines;
+    std::vector<FrameSystem*> systems;
+};

@@ -1,0 +1,78 @@
+// Runs the real game executable, as outside checks do.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "app/LaunchOptions.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // standard output and error together
+};
+
+Outcome RunGame(const std::string& arguments, const std::string& script = "") {
+    auto directory = std::filesystem::temp_directory_path() /
+                     ("tarvolo-exe-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory / "script.txt") << script;
+    std::string command = std::string(TARVOLO_EXECUTABLE) + " " + arguments + " --data-dir " +
+                          (directory / "data").string() + " < " +
+                          (directory / "script.txt").string() + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[512];
+    while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, read);
+    int status = ::pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::filesystem::remove_all(directory);
+    return outcome;
+}
+
+TEST(ExecutableTest, HeadlessScriptPassesAndAFailingExpectExitsWithOne) {
+    Outcome passing = RunGame("--headless --seed 7", "frames 10\nexpect Time.frameCount 10\n");
+    EXPECT_EQ(passing.status, 0) << passing.output;
+    EXPECT_EQ(passing.output, "");
+
+    Outcome failing = RunGame("--headless --frame-dt 0.02", "seconds 1\nexpect Time.frameCount 3\n");
+    EXPECT_EQ(failing.status, 1);
+    EXPECT_EQ(failing.output, "error: line 2: Time.frameCount is 50, expected 3\n");
+}
+
+TEST(ExecutableTest, AnswersHelpAndVersionAndRefusesUnknownOptions) {
+    Outcome help = RunGame("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--headless", "--data-dir", "--seed", "--frame-dt", "--script"}) {
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    }
+    Outcome version = RunGame("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("tarvolo ", 0), 0u);
+    EXPECT_EQ(RunGame("--fly").status, 2);
+}
+
+TEST(LaunchOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
+    std::string error;
+    auto options = LaunchOptions::Parse({"--headless", "--seed", "9", "--frame-dt", "0.05",
+                                         "--script", "s.txt", "--data-dir", "/tmp/x"},
+                                        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->seed, 9u);
+    EXPECT_FLOAT_EQ(options->frameSeconds, 0.05f);
+    EXPECT_EQ(options->script, "s.txt");
+    for (auto bad : std::vector<std::vector<std::string>>{
+             {"--seed"}, {"--seed", "-1"}, {"--frame-dt", "0"}, {"--frame-dt", "fast"}, {"-x"}}) {
+        EXPECT_FALSE(LaunchOptions::Parse(bad, error)) << bad[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// Writes each hook it receives as "<object>.<Hook>" into a shared journal.
+class Recorder : public Component<Recorder> {
+public:
+    static constexpr const char* className = "Recorder";
+    static inline std::vector<std::string> journal;
+    int mark = 0;
+
+    void Reflect(FieldVisitor& v) override { v.Field("mark", mark); }
+
+protected:
+    void Note(const char* hook) { journal.push_back(GetGameObject().Name() + "." + hook); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { Recorder::journal.clear(); }
+    std::vector<std::string> Take() { return std::exchange(Recorder::journal, {}); }
+    World world;
+};
+
+constexpr float fixedFrame = 0.02f;  // one frame, one fixed step
+
+TEST_F(LifecycleTest, HooksRunInOrderFromCreationThroughTheFirstFrame) {
+    world.CreateObject("a")->AddComponent<Recorder>();
+    EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable"));
+    world.RunFrame(fixedFrame);
+    EXPECT_THAT(Take(), ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+    world.RunFrame(fixedFrame);
+    EXPECT_THAT(Take(), ElementsAre("a.FixedUpdate", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWaitForActivationAndDisabledComponentsOnlyAwake) {
+    GameObject* parent = world.CreateObject("p");
+    parent->SetActive(false);
+    GameObject* child = world.CreateObject("c", parent);
+    child->AddComponent<Recorder>();
+    auto* disabled = world.CreateObject("d")->AddComponent<Recorder>();
+    Take();
+    disabled->SetEnabled(false);
+    EXPECT_THAT(Take(), ElementsAre("d.OnDisable"));
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+
+    world.RunFrame(fixedFrame);
+    EXPECT_THAT(Take(), IsEmpty());
+
+    parent->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("c.Awake", "c.OnEnable"));
+    world.RunFrame(fixedFrame);
+    EXPECT_THAT(Take(), ElementsAre("c.Start", "c.FixedUpdate", "c.Update", "c.LateUpdate"));
+
+    // Switching off and on again re-enables, never re-awakes or re-starts.
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("c.OnDisable", "c.OnEnable"));
+    disabled->SetEnabled(true);
+    world.RunFrame(fixedFrame);
+    EXPECT_THAT(Take(), ElementsAre("d.OnEnable", "d.Start", "c.FixedUpdate", "d.FixedUpdate",
+                                    "c.Update", "d.Update", "c.LateUpdate", "d.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesReferences) {
+    GameObject* parent = world.CreateObject("p");
+    parent->AddComponent<Recorder>();
+    world.CreateObject("c", parent)->AddComponent<Recorder>();
+    Ref<GameObject> parentRef = parent;
+    world.RunFrame(fixedFrame);
+    Take();
+
+    world.Destroy(parent);
+    EXPECT_TRUE(parentRef);  // still there for the rest of the frame
+    EXPECT_EQ(world.FindObject("c"), parent->Children()[0]);
+    world.RunFrame(fixedFrame);
+    EXPECT_THAT(Take(), ElementsAre("p.FixedUpdate", "c.FixedUpdate", "p.Update", "c.Update",
+                                    "p.LateUpdate", "c.LateUpdate", "p.OnDisable", "p.OnDestroy",
+                                    "c.OnDisable", "c.OnDestroy"));
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(parentRef.Get(), nullptr);
+    EXPECT_EQ(world.FindObject("c", true), nullptr);
+    world.Destroy(parentRef.Get());  // destroying nothing is harmless
+    world.RunFrame(fixedFrame);
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTimeAndDestroyingAComponentKeepsItsObject) {
+    GameObject* object = world.CreateObject("a");
+    Ref<Recorder> component = object->AddComponent<Recorder>();
+    Ref<GameObject> other = world.CreateObject("b");
+    world.Destroy(other.Get(), 0.1f);
+    world.Destroy(component.Get());
+    world.Destroy(component.Get());  // twice in one frame: destroyed once
+    world.RunFrame(0.05f);
+    EXPECT_FALSE(component);
+    EXPECT_TRUE(object->Components().empty());
+    EXPECT_TRUE(other);
+    world.Time().timeScale = 0.0f;
+    world.RunFrame(1.0f);
+    EXPECT_TRUE(other);  // frozen game time
+    world.Time().timeScale = 1.0f;
+    world.RunFrame(0.05f);
+    EXPECT_FALSE(other);
+}
+
+TEST_F(LifecycleTest, LoadingASceneReplacesThePreviousButKeepsPersistentObjects) {
+    world.RegisterScene("One", [](World& w) { w.CreateObject("one")->AddComponent<Recorder>(); });
+    world.RegisterScene("Two", [](World& w) { w.CreateObject("two")->AddComponent<Recorder>(); });
+    ASSERT_TRUE(world.LoadSceneNow("One"));
+    GameObject* keeper = world.CreateObject("keeper");
+    keeper->AddComponent<Recorder>();
+    world.DontDestroyOnLoad(*keeper);
+    Take();
+
+    world.LoadScene("Two");
+    EXPECT_EQ(world.ActiveScene().Name(), "One");  // takes effect at the end of the frame
+    world.RunFrame(fixedFrame);
+    EXPECT_EQ(world.ActiveScene().Name(), "Two");
+    std::vector<std::string> journal = Take();
+    EXPECT_THAT(std::vector(journal.end() - 4, journal.end()),
+                ElementsAre("one.OnDisable", "one.OnDestroy", "two.Awake", "two.OnEnable"));
+    EXPECT_NE(world.FindObject("keeper"), nullptr);
+    EXPECT_EQ(world.FindObject("one"), nullptr);
+
+    world.LoadScene("Missing");  // logged and ignored
+    world.RunFrame(fixedFrame);
+    EXPECT_EQ(world.ActiveScene().Name(), "Two");
+}
+
+class ReadsMarkOnAwake : public Component<ReadsMarkOnAwake> {
+public:
+    static constexpr const char* className = "ReadsMarkOnAwake";
+    int mark = 0;
+    int markSeenOnAwake = -1;
+
+protected:
+    void Awake() override { markSeenOnAwake = mark; }
+};
+
+TEST_F(LifecycleTest, ObjectsBuiltInAConstructionScopeAwakeWithTheirFieldsSet) {
+    ReadsMarkOnAwake* component = nullptr;
+    {
+        World::ConstructionScope scope(world);
+        component = world.CreateObject("a")->AddComponent<ReadsMarkOnAwake>();
+        component->mark = 7;
+        EXPECT_EQ(component->markSeenOnAwake, -1);
+    }
+    EXPECT_EQ(component->markSeenOnAwake, 7);
+}
+
+TEST_F(LifecycleTest, TimeScaleZeroFreezesGameTimeAndFixedSteps) {
+    world.CreateObject("a")->AddComponent<Recorder>();
+    world.RunFrame(1.0f / 60.0f);
+    Take();
+    world.Time().timeScale = 0.0f;
+    for (int i = 0; i < 10; ++i) world.RunFrame(1.0f / 60.0f);
+    EXPECT_THAT(Take(), ::testing::Not(::testing::Contains("a.FixedUpdate")));
+    EXPECT_FLOAT_EQ(static_cast<float>(world.Time().time), 1.0f / 60.0f);
+    EXPECT_EQ(world.Time().frameCount, 11);
+
+    // 60 frames of 1/60 s make 50 fixed steps of 0.02 s.
+    world.Time().timeScale = 1.0f;
+    for (int i = 0; i < 60; ++i) world.RunFrame(1.0f / 60.0f);
+    auto journal = Take();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.FixedUpdate"), 50);
+}
+
+}  // namespace
