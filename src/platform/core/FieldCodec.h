@@ -358,6 +358,14 @@ void Remap(void* f, const RemapTable& table) {
     FieldCodec<T>::Remap(*static_cast<T*>(f), table);
 }
 template <class T>
+void* Clone(const void* f) {
+    return new T(*static_cast<const T*>(f));
+}
+template <class T>
+void Destroy(void* copy) {
+    delete static_cast<T*>(copy);
+}
+template <class T>
 int EqualsText(const void* f, std::string_view t, const TextContext* c) {
     // Read the text into a value of the field's type, then compare canonical forms, so that
     // "1" equals 1.0 and a list equals itself however it was written.
@@ -378,7 +386,8 @@ const FieldType& FieldTypeOf() {
         FieldType made{FieldCodec<T>::kind,           &FieldCodecDetail::ToText<T>,
                        &FieldCodecDetail::FromText<T>, &FieldCodecDetail::ToJson<T>,
                        &FieldCodecDetail::FromJson<T>, &FieldCodecDetail::Copy<T>,
-                       nullptr,                        &FieldCodecDetail::EqualsText<T>};
+                       nullptr,                        &FieldCodecDetail::Clone<T>,
+                       &FieldCodecDetail::Destroy<T>,  &FieldCodecDetail::EqualsText<T>};
         if constexpr (requires(T& v, const RemapTable& t) { FieldCodec<T>::Remap(v, t); }) {
             made.remap = &FieldCodecDetail::Remap<T>;
         }

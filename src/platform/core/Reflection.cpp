@@ -99,4 +99,26 @@ bool FromJson(const Reflector& reflect, const nlohmann::json& data, const TextCo
     return true;
 }
 
+Snapshot::Snapshot(const Reflector& reflect) {
+    FieldLambda keep([this](std::string_view, void* field, const FieldType& type) {
+        copies.push_back({type.clone(field), &type});
+    });
+    reflect(keep);
+}
+
+Snapshot::~Snapshot() {
+    for (const FieldRef& copy : copies) copy.type->destroy(copy.field);
+}
+
+void Snapshot::Restore(const Reflector& reflect) const {
+    size_t index = 0;
+    FieldLambda put([&](std::string_view, void* field, const FieldType& type) {
+        if (index < copies.size() && copies[index].type == &type) {
+            type.copy(copies[index].field, field);
+        }
+        ++index;
+    });
+    reflect(put);
+}
+
 }  // namespace Reflection

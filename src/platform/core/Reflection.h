@@ -2,6 +2,7 @@
 // Operations over reflected fields, shared by copying, data loading and the console.
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,5 +30,19 @@ nlohmann::json ToJson(const Reflector& reflect);
 // cannot take is an error: `error` says which, and the fields read so far stay read.
 bool FromJson(const Reflector& reflect, const nlohmann::json& data, const TextContext* context,
               std::string& error);
+
+// The values of a record's fields at one moment, to put back later (a state record's defaults).
+class Snapshot {
+public:
+    explicit Snapshot(const Reflector& reflect);
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    // Writes the kept values back into the same record's fields.
+    void Restore(const Reflector& reflect) const;
+
+private:
+    std::vector<FieldRef> copies;
+};
 
 }  // namespace Reflection
