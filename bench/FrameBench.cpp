@@ -56,4 +56,4 @@ BENCHMARK(BM_FrameOfBusyWorld)->Args({10000, 1000})->Unit(benchmark::kMicrosecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

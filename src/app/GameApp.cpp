@@ -4,25 +4,51 @@
 #include <iostream>
 #include <random>
 
+#include "app/PlatformCommands.h"
 #include "platform/core/Console.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/PreferencesStore.h"
+#include "platform/store/Settings.h"
 #include "state/GameSetup.h"
 
 GameApp::GameApp(LaunchOptions launchOptions) : options(std::move(launchOptions)) {}
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    console.reset();
+    world.reset();  // objects' last hooks may still save
+    PlayerPrefs::Bind(nullptr);
+}
+
+void GameApp::SetUpServices() {
+    Log::InitConsoleOnly();
+    std::optional<std::filesystem::path> directory = DataDirectory::Resolve(options.dataDirectory);
+    if (directory) Log::InitWithFile(*directory);
+
+    if (auto file = Settings::DefaultFile(options.dataDirectory)) Settings::LoadFile(*file);
+    for (const auto& [name, value] : options.settings) Settings::Set(name, value);
+
+    Device::UseDataDirectory(directory);
+    Device::OverrideIdentifier(options.deviceId);
+    Device::OverrideLanguage(options.systemLanguage);
+    Device::OverrideClock(options.clock);
+
+    // Without a data directory the preferences live in memory for this session only.
+    store = std::make_unique<PreferencesStore>(directory ? *directory / "prefs.db"
+                                                         : std::filesystem::path());
+    PlayerPrefs::Bind(store.get());
+    Random::InitState(options.seed ? *options.seed : std::random_device{}());
+}
 
 void GameApp::StartUp(std::ostream& out, std::ostream& err) {
-    Log::InitConsoleOnly();
-    if (auto directory = DataDirectory::Resolve(options.dataDirectory)) {
-        Log::InitWithFile(*directory);
-    }
-    Random::InitState(options.seed ? *options.seed : std::random_device{}());
+    SetUpServices();
     world = std::make_unique<World>();
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
+    PlatformCommands::Add(*console, *store);
     GameSetup::Register(*world, *console);
     if (world->HasScene(GameSetup::firstScene)) world->LoadSceneNow(GameSetup::firstScene);
 }

@@ -7,6 +7,7 @@
 
 class World;
 class Console;
+class PreferencesStore;
 
 class GameApp {
 public:
@@ -25,7 +26,10 @@ public:
 private:
     void StartUp(std::ostream& out, std::ostream& err);
 
+    void SetUpServices();
+
     LaunchOptions options;
+    std::unique_ptr<PreferencesStore> store;  // outlives the world, whose objects may save
     std::unique_ptr<World> world;
     std::unique_ptr<Console> console;
 };

@@ -17,6 +17,10 @@ constexpr OptionHelp optionHelp[] = {
     {"--seed N", "seed the random generator with N, making a run reproducible"},
     {"--frame-dt S", "seconds of one headless frame (default 1/60)"},
     {"--script FILE", "read console commands from FILE instead of standard input"},
+    {"--device-id ID", "use ID as the device identifier"},
+    {"--system-language NAME", "take NAME (English, German, ...) as the system language"},
+    {"--clock \"DATE TIME\"", "fix the clock at YYYY-MM-DD HH:MM:SS"},
+    {"--setting NAME=VALUE", "override one build setting (saveKey, scoreServer, ...)"},
     {"--help", "print this help and exit"},
     {"--version", "print the version and exit"},
 };
@@ -27,7 +31,7 @@ std::string LaunchOptions::HelpText() {
     std::string text = "usage: tarvolo [options]\n";
     for (const OptionHelp& option : optionHelp) {
         std::string usage = option.usage;
-        usage.resize(18, ' ');
+        usage.resize(24, ' ');
         text += "  " + usage + option.meaning + "\n";
     }
     return text;
@@ -78,6 +82,40 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.frameSeconds = seconds;
+        } else if (option == "--device-id") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            if (text->empty()) {
+                error = "--device-id takes a non-empty identifier";
+                return std::nullopt;
+            }
+            options.deviceId = *text;
+        } else if (option == "--system-language") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            SystemLanguage language{};
+            if (!FieldCodec<SystemLanguage>::FromText(language, *text, nullptr)) {
+                error = "--system-language takes a language name such as German, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.systemLanguage = language;
+        } else if (option == "--clock") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            options.clock = LocalDateTime::Parse(*text);
+            if (!options.clock) {
+                error = "--clock takes \"YYYY-MM-DD HH:MM:SS\", not '" + *text + "'";
+                return std::nullopt;
+            }
+        } else if (option == "--setting") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            size_t equals = text->find('=');
+            if (equals == std::string::npos || equals == 0) {
+                error = "--setting takes NAME=VALUE, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.settings.emplace_back(text->substr(0, equals), text->substr(equals + 1));
         } else {
             error = "unknown option '" + option + "'";
             return std::nullopt;

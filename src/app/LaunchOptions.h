@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/device/LocalDateTime.h"
+#include "platform/device/SystemLanguage.h"
 
 struct LaunchOptions {
     bool headless = false;
@@ -13,6 +17,10 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> script;
     std::optional<unsigned long long> seed;
     float frameSeconds = 1.0f / 60.0f;
+    std::optional<std::string> deviceId;
+    std::optional<SystemLanguage> systemLanguage;
+    std::optional<LocalDateTime> clock;
+    std::vector<std::pair<std::string, std::string>> settings;  // --setting name=value
 
     // Reads argv; on a bad option returns nullopt and says why in `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments,

@@ -68,8 +68,18 @@ TEST(LaunchOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
     EXPECT_EQ(options->seed, 9u);
     EXPECT_FLOAT_EQ(options->frameSeconds, 0.05f);
     EXPECT_EQ(options->script, "s.txt");
+    options = LaunchOptions::Parse({"--device-id", "abc", "--system-language", "German", "--clock",
+                                    "2026-12-23 10:00:00", "--setting", "saveKey=k3y=1"},
+                                   error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->deviceId, "abc");
+    EXPECT_EQ(options->systemLanguage, SystemLanguage::German);
+    EXPECT_EQ(options->clock->hour, 10);
+    EXPECT_EQ(options->settings[0], std::make_pair(std::string("saveKey"), std::string("k3y=1")));
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--seed"}, {"--seed", "-1"}, {"--frame-dt", "0"}, {"--frame-dt", "fast"}, {"-x"}}) {
+             {"--seed"}, {"--seed", "-1"}, {"--frame-dt", "0"}, {"--frame-dt", "fast"}, {"-x"},
+             {"--system-language", "Klingon"}, {"--clock", "noon"}, {"--setting", "novalue"},
+             {"--device-id", ""}}) {
         EXPECT_FALSE(LaunchOptions::Parse(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }

@@ -1,0 +1,13 @@
+#pragma once
+// Console commands of the platform services: the preferences store and the device clock.
+//   prefs get KEY | prefs has KEY | prefs set KEY TEXT | prefs set-int KEY N | prefs delete KEY
+//   clock set YYYY-MM-DD HH:MM:SS | clock advance SECONDS
+// Preference changes are written to the database before the next command runs.
+class Console;
+class PreferencesStore;
+
+namespace PlatformCommands {
+
+void Add(Console& console, PreferencesStore& store);
+
+}  // namespace PlatformCommands

@@ -1,0 +1,309 @@
+#pragma once
+// The game's one global state record: everything more than one component needs (wallet and
+// inventory, the current run, power-up flags and durations, upgrade levels, settings, track
+// progress, online data, missions and challenges, shared scene objects and sounds, tuning
+// constants), with the operations shared across the game. Main thread only; nothing is locked.
+//
+// Fields take their defaults at first use; the start-up load (LoadDataSave) then replaces the
+// saved ones. ResetToDefaults() restores every field to its initial value (tests use it).
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Color.h"
+#include "platform/core/FieldType.h"
+#include "platform/core/MethodTable.h"
+#include "platform/core/Ref.h"
+#include "platform/device/LocalDateTime.h"
+#include "platform/render/Sprite.h"
+#include "state/StatusGame.h"
+#include "state/TypeItems.h"
+
+class GameObject;
+
+// A mission catalogue entry: the icon of its item and the token placed on the track.
+struct ListMissionsClass {
+    SpriteRef icon;
+    Ref<GameObject> model;
+};
+
+// A challenge catalogue entry: one letter and its token on the track.
+struct ListChallengeClass {
+    std::string value;
+    Ref<GameObject> model;
+};
+
+// Scene references to interface labels, sound sources and holders are object references until
+// the components they name exist in the engine.
+class Modules {
+public:
+    // ---- save format
+    static inline int versionCode = 2;
+
+    // ---- wallet and inventory (saved)
+    static inline int totalCoin = 0;
+    static inline int totalKey = 10;
+    static inline float totalScore = 100.0f;
+    static inline int totalSkis = 5;
+    static inline int totalScoreBooster = 0;
+    static inline int totalHeadStart = 0;
+    static inline std::string codeHeroUse = "001";
+    static inline std::string codeSkisUse = "001";
+    static inline std::vector<std::string> listHeroUnlock{"001"};
+    static inline std::vector<std::string> listSkisUnlock{"001"};
+    static inline int levelUpgradePower = 0;
+    static inline int levelUpgradeMagnet = 0;
+    static inline int levelUpgradeRocket = 0;
+    static inline int levelUpgradeXPoint = 0;
+    static inline int levelUpgradeCable = 0;
+    static inline int levelUpgradeSkis = 0;
+    static inline int bonusFirst = 0;
+    static inline int bonusWin = 0;
+    static inline int totalWin = 0;
+    static inline std::string bonusFacebook = "No";
+    static inline int coinMaxInvite = 5000;
+    static inline std::string gameGuide = "YES";
+
+    // ---- caps and constants of the economy
+    static inline int maxLevelItem = 10;
+    static inline float timeAddPerLevel = 3.0f;
+    static inline int maxHoverboard = 9999;
+    static inline int maxHeadstart = 10;
+    static inline int maxScorebooster = 7;
+    static inline int coinBonusInvite = 300;
+    static inline std::string codeSkisReward = "002";
+    static inline std::string codeHeroReward = "002";
+    static inline glm::vec2 numberSkisBonus{1, 3};
+    static inline glm::vec2 numberKeyBonus{1, 2};
+    static inline int timeShowInterstitial = 1;
+
+    // ---- power-up durations at level 0: (min, max) seconds
+    static inline glm::vec2 timeUseSkis{10, 12};
+    static inline glm::vec2 timeUsePower{5, 10};
+    static inline glm::vec2 timeUseMagnet{5, 10};
+    static inline glm::vec2 timeUseRocket{5, 10};
+    static inline glm::vec2 timeUseXPoint{5, 10};
+    static inline glm::vec2 timeUseCable{5, 10};
+
+    // ---- run state
+    static inline StatusGame statusGame = StatusGame::menu;
+    static inline bool startBonusRoad = false;
+    static inline float speedGame = 0.78f;
+    static inline float maxSpeedGame = 1.5f;
+    static inline float moreSpeedAni = 0.0f;
+    static inline float maxSpeedAni = 1.75f;
+    static inline float speedAddMoreUse = 1.0f;
+    static inline float speedAddUseRocket = 2.0f;
+    static inline float speedSlowCollider = 0.0f;
+    static inline int coinPlayer = 0;
+    static inline float scorePlayer = 0.0f;
+    static inline int xPointPlayer = 1;
+    static inline int numberXpoint = 1;
+    static inline int timeSaveMe = 0;
+    static inline int totalMysteryBox = 0;
+    static inline bool showScorePlay = false;
+    static inline bool autoTapPlay = false;
+    static inline std::string nextPageOpenBox = "ShowAchievement";
+    static inline int distanceEnemy = 1;
+    static inline int timeFarEnemy = 5;
+    static inline bool runAffterDownBonus = false;
+    static inline bool runGameOverEffect = false;
+    static inline bool getPointFirst = false;
+    static inline bool startViewOnline = false;
+    static inline int stepGuide = 0;
+    static inline float totalScoreNow = 0.0f;
+    static inline int oldTypeMessage = 2;
+
+    // ---- power-up flags
+    static inline bool useSkis = false;
+    static inline bool usePower = false;
+    static inline bool useMagnet = false;
+    static inline bool useRocket = false;
+    static inline bool useJumper = false;
+    static inline bool useXPoint = false;
+    static inline bool useCable = false;
+    static inline bool useBonus = false;
+    static inline bool allowUseHoverbike = true;
+
+    // ---- settings (saved)
+    static inline int indexLanguage = 0;
+    static inline int autoCheckLang = 1;
+    static inline int volumeBackground = 1;
+    static inline int volumeAction = 1;
+    static inline int reducedEffect = 0;
+    static inline int skyEffect = 0;
+    static inline int valueSensitivity = 60;
+    static inline int countryEnemy = 1;
+    static inline int curvedWorld = 1;
+    static inline int clickRate = 0;
+    static inline int totalUseGame = 0;
+
+    // ---- track progress (saved)
+    static inline int indexTypeTerrain = 0;
+    static inline int indexRunTerrain = 0;
+    static inline float pointRunTerrain = 0.0f;
+    static inline float pointHeroTerrain = 0.0f;
+    static inline std::string listCodeTerrain;
+
+    // ---- online, social network and server addresses
+    static inline std::string fbID = "Null";
+    static inline std::string fbName = "Null";
+    static inline std::string fbLinkAvatar = "Null";
+    static inline SpriteRef fbMyAvatar;
+    static inline SpriteRef fbEnemyAvatar;
+    static inline std::vector<std::string> fbAvatarEnemy;
+    static inline std::vector<std::string> fbNameEnemy;
+    static inline std::vector<float> fbHighScore;
+    static inline std::string namePlayOnline;
+    static inline std::string nameRoomOnline;
+    static inline int winNow = 0;
+    static inline int loseNow = 0;
+    static inline int failNow = 0;
+    static inline std::string linkPost = "http://127.0.0.1:8080/PostScoreQZ.php";
+    static inline std::string linkGet = "http://127.0.0.1:8080/GetScoreQZ.php";
+    static inline std::string linkGetCountry = "http://127.0.0.1:8080/GetScoreCountryQZ.php";
+    static inline std::string linkGetDataMultiplayer =
+        "http://127.0.0.1:8080/GetDataMultiplayerQZ.php";
+    static inline std::string linkGetMissions = "http://127.0.0.1:8080/GetMissions.php";
+    static inline std::string linkGetChallenge = "http://127.0.0.1:8080/GetChallenge.php";
+    static inline float requestTime = 0.1f;
+    static inline float maxTime = 10.0f;
+    static inline std::string linkStoreGame = "?index=0";
+    static inline std::string linkIconGame = "http://127.0.0.1:8080/Others/Icons/IconMarovin.png";
+    static inline std::string linkChange = "http://127.0.0.1:8080/Others/ChangeLink.php";
+    static inline std::string itemBonusViewAds = "Skis";
+
+    // ---- missions and challenges
+    static inline bool newMissions = false;
+    static inline bool newChallenge = false;
+    static inline bool autoGetMissions = true;
+    static inline bool autoGetChallenge = true;
+    static inline std::string dataMissionsUse;
+    static inline std::string dataChallengeUse;
+    static inline std::string dataMissionsNew;
+    static inline std::string dataChallengeNew;
+    static inline std::string dataMissionsOld;
+    static inline std::string dataChallengeOld;
+    static inline int indexItemMissions = 0;
+    static inline int totalItemMissions = 0;
+    static inline int runItemMissions = 0;
+    static inline int indexBonusMissions = 0;
+    static inline int totalBonusMissions = 0;
+    static inline std::vector<std::string> listTextRequire;
+    static inline std::vector<std::string> listTextColect;
+    static inline int indexBonusChallenge = 0;
+    static inline int totalBonusChallenge = 0;
+    static inline std::vector<ListMissionsClass> listMissions;
+    static inline std::vector<ListChallengeClass> listChallenge;
+
+    // ---- audio
+    static inline std::vector<Ref<GameObject>> audioSource;
+    static inline float maxPitchCoin = 0.95f;
+    static inline float minPitchCoin = 0.75f;
+    static inline float pitchCoin = 0.95f;
+    static inline float numChangePith = 0.04f;
+    static inline float oldTime = 0.0f;
+    static inline float oldTimePlayCoin = 0.0f;
+    static inline AudioClipRef audioBackgrond, audioRoadBonus, audioButton, audioTapPlay,
+        audioOpenBox, audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider,
+        audioColliderDie, audioSurprise, audioShowMessage, audioRocket, audioCable,
+        audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis, audioBonusText,
+        audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar;
+
+    // ---- images
+    static inline std::vector<SpriteRef> listIconItem;
+    static inline std::vector<SpriteRef> listIconBonus;
+    static inline SpriteRef iconHeadStart, iconScoreBooster, iconAvatarNull;
+
+    // ---- scene references
+    static inline Ref<GameObject> mainCharacter, itemSkis, itemShoeLeft, itemShoeRight,
+        itemMagnet, itemRocket, itemCable;
+    static inline Ref<GameObject> textCoinPlay, textScorePlay, textXPointPlay, textHighScore;
+    static inline Ref<GameObject> panelShowEatItemsLeft, panelShowEatItemsRight,
+        panelEffectAddPoint;
+    static inline Ref<GameObject> panelHighScoreNow, panelViewEnemy, panelGameGuide,
+        panelMissions, panelChallenge, panelBonus, panelCrackGlass, panelBGEffectBonus,
+        panelTextEffectBonus, panelTextEffectWinLose, parentResultOnline, panelFakeCity;
+    static inline Ref<GameObject> containMesItems, containButtonBuy, containEffectAddPoint;
+    static inline Ref<GameObject> mesSaveMeBox, mesNotEnoughKey, bonusFirstBox, resultOnlineBox;
+    static inline Ref<GameObject> containMainGame, containHeroConstruct, containAchievement,
+        containShopItem, containHighScore, containOpenBox;
+    static inline Ref<GameObject> parReborn, parSkisCollider, parSpeedFly;
+    static inline Ref<GameObject> listResources, poolTerrains, poolOthers, facebookController;
+    static inline std::vector<Ref<GameObject>> listHeroUse, listSkisUse;
+
+    // ---- tuning constants
+    static inline float rangeReborn = 100.0f;
+    static inline float rangeRunObj = 100.0f;
+    static inline float rangeShowCoin = 50.0f;
+    static inline float rangeTakeOff = 30.0f;
+    static inline float rangeHireBack = 10.0f;
+    static inline float timeShowChest = 1.5f;
+    static inline glm::vec2 KTCScenes{480, 800};
+    static inline Color colorListLine{235.0f / 255.0f, 235.0f / 255.0f, 235.0f / 255.0f, 1.0f};
+
+    // ---- the record itself
+    static void Reflect(FieldVisitor& visitor);
+    static const StaticMethodTable& Methods();
+    static void ResetToDefaults();
+    // Server and link-server addresses from the build settings ("scoreServer", "linkServer").
+    static void ApplyBuildSettings();
+
+    // Duration range, in seconds, of a power-up at the player's current upgrade level.
+    static glm::vec2 GetTimeItemUse(TypeItems codeItem);
+
+    // ---- saved data (ModulesSaveData.cpp)
+    static void LoadDataSave();
+    static void SaveScore();
+    static void SaveCoin();
+    static void SaveKey();
+    static void SaveSkis();
+    static void SaveHeadStart();
+    static void SaveScoreBooster();
+    static void SaveBodyHero();
+    static void SaveSkisHero();
+    static void SaveLevelPower();
+    static void SaveLevelMagnet();
+    static void SaveLevelRocket();
+    static void SaveLevelXPoint();
+    static void SaveLevelCable();
+    static void SaveLevelSkis();
+    static void SaveListHeroUnlock();
+    static void SaveListSkisUnlock();
+    static void SaveBonusFacebook();
+    static void SaveCheckLanguage();
+    static void SaveSettingValue();
+    static void SaveRateGame();
+    static void SaveCheckInviteFB();
+    static void SaveIndexTypeTerrain();
+    static void SaveIndexRunTerrain();
+    static void SavePointRunTerrain();
+    static void SavePointHeroTerrain();
+    static void SaveCodeRunTerrain();
+    static void SaveGameGuide();
+    static void SaveDataMissions();
+    static void SaveDataChallenge();
+    static void SaveDataMissionsOld();
+    static void SaveDataChallengeOld();
+    static void SaveNetworkNamePlay();
+    static void SaveNetworkNameRoom();
+    static void SaveBonusWinFirst();
+    // The local date and time as six plain integers under firstSave + "Year", ... "Second".
+    static void SaveNewDateTime(std::string firstSave);
+    static LocalDateTime LoadOldDateTime(std::string firstSave);
+
+    // ---- scene and sound helpers (ModulesHelpers.cpp)
+    // The first descendant of obj (not obj itself) named `name`, depth-first; nullptr if none.
+    static GameObject* GetChildGameObject(GameObject* obj, const std::string& name);
+    // Puts parent (and, when asked, every descendant) on the named layer.
+    static void SetLayer(GameObject* parent, const std::string& layerName, bool includeChildren);
+    // The swipe-threshold offset of the sensitivity setting: (50 - sensitivity) / 10 * 2, rounded.
+    static int SensitivityOffset();
+    // Fixed physics steps in `seconds`, rounded up.
+    static int SecondsToTimePerFrame(int seconds);
+    // The game's own integer reader: digits only, no sign; other characters count by their
+    // distance from '0' ("-5" reads as -25); wraps at 32 bits; empty is 0.
+    static int IntParseFast(const std::string& value);
+};
