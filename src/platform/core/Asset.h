@@ -20,8 +20,7 @@ private:
 template <class T>
 using AssetRef = std::shared_ptr<const T>;
 
-// Assets print by name. Texts and data can only clear one ("none"): assets are bound by the
-// content that loads them, not made up from a name.
+// Assets print by name and are found by name among the loaded assets ("none" clears one).
 template <class T>
     requires std::is_base_of_v<Asset, T>
 struct FieldCodec<std::shared_ptr<const T>> {
@@ -29,9 +28,14 @@ struct FieldCodec<std::shared_ptr<const T>> {
     static void ToText(const AssetRef<T>& asset, std::string& out) {
         out += asset ? asset->Name() : std::string("none");
     }
-    static bool FromText(AssetRef<T>& asset, std::string_view text, const TextContext*) {
-        if (text != "none" && !text.empty()) return false;
-        asset.reset();
+    static bool FromText(AssetRef<T>& asset, std::string_view text, const TextContext* context) {
+        if (text == "none" || text.empty()) {
+            asset.reset();
+            return true;
+        }
+        auto found = context ? std::dynamic_pointer_cast<const T>(context->FindAsset(text)) : nullptr;
+        if (!found) return false;
+        asset = std::move(found);
         return true;
     }
     static void ToJson(const AssetRef<T>& asset, nlohmann::json& j) {

@@ -2,6 +2,7 @@
 // Reflection of fields. A component (or a static record such as the game's state) declares its
 // fields once, in a Reflect function that calls visitor.Field("name", member) for each. That one
 // declaration serves copying with reference remapping, loading from data and the console.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,12 +11,19 @@
 
 class Object;
 class GameObject;
+class Asset;
 
-// Resolves object names met in texts and data (object references are written by name).
+// Resolves the names met in texts and data: object references are written by object name,
+// assets (sounds, images, meshes, clips) by asset name.
 class TextContext {
 public:
     virtual ~TextContext() = default;
     virtual GameObject* FindObject(std::string_view name) const = 0;
+    // The loaded asset of that name, or nullptr.
+    virtual std::shared_ptr<const Asset> FindAsset(std::string_view name) const {
+        (void)name;
+        return nullptr;
+    }
 };
 
 // Template object -> its copy, used to point references inside a copied subtree at the copy.
