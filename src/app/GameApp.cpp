@@ -4,12 +4,14 @@
 #include <iostream>
 #include <random>
 
+#include "app/GameWindow.h"
 #include "app/PlatformCommands.h"
 #include "platform/core/Console.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferencesStore.h"
@@ -20,6 +22,8 @@ GameApp::GameApp(LaunchOptions launchOptions) : options(std::move(launchOptions)
 
 GameApp::~GameApp() {
     console.reset();
+    if (world && input) world->RemoveSystem(*input);
+    window.reset();
     world.reset();  // objects' last hooks may still save
     PlayerPrefs::Bind(nullptr);
 }
@@ -47,26 +51,44 @@ void GameApp::SetUpServices() {
 void GameApp::StartUp(std::ostream& out, std::ostream& err) {
     SetUpServices();
     world = std::make_unique<World>();
+    input = std::make_unique<InputSystem>();
+    world->AddSystem(*input);
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
     PlatformCommands::Add(*console, *store);
     GameSetup::Register(*world, *console);
     if (world->HasScene(GameSetup::firstScene)) world->LoadSceneNow(GameSetup::firstScene);
 }
 
-int GameApp::Run(std::istream& input, std::ostream& out, std::ostream& err) {
-    StartUp(out, err);
-    if (!options.headless) {
-        spdlog::warn("this build has no window yet: running the headless console");
+bool GameApp::OpenWindow(std::ostream& err) {
+    window = GameWindow::Open(*world);
+    if (!window) {
+        err << "error: cannot open a window with OpenGL 3.3 (see the log); try --headless\n";
+        return false;
     }
+    window->AddCommands(*console);
+    console->SetFrameRunner([this] { window->RunFrame(options.frameSeconds); });
+    return true;
+}
+
+int GameApp::Run(std::istream& commands, std::ostream& out, std::ostream& err) {
+    StartUp(out, err);
+    if (!options.headless && !OpenWindow(err)) return 1;
+    std::ifstream script;
     if (options.script) {
-        std::ifstream script(*options.script);
+        script.open(*options.script);
         if (!script) {
             err << "error: cannot read script " << options.script->string() << '\n';
             return 1;
         }
-        return console->Run(script);
     }
-    return console->Run(input);
+    if (options.headless) return console->Run(options.script ? script : commands);
+    // In a window: a script runs first (tests, demos); then the player plays until closing.
+    if (options.script) {
+        int status = console->Run(script);
+        if (status != 0 || console->QuitRequested()) return status;
+    }
+    window->RunUntilClosed();
+    return 0;
 }
 
 int GameApp::Main(int argc, char** argv) {

@@ -8,6 +8,8 @@
 class World;
 class Console;
 class PreferencesStore;
+class GameWindow;
+class InputSystem;
 
 class GameApp {
 public:
@@ -25,11 +27,14 @@ public:
 
 private:
     void StartUp(std::ostream& out, std::ostream& err);
+    bool OpenWindow(std::ostream& err);
 
     void SetUpServices();
 
     LaunchOptions options;
     std::unique_ptr<PreferencesStore> store;  // outlives the world, whose objects may save
     std::unique_ptr<World> world;
+    std::unique_ptr<InputSystem> input;
+    std::unique_ptr<GameWindow> window;
     std::unique_ptr<Console> console;
 };

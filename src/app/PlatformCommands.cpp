@@ -5,6 +5,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/store/PreferencesStore.h"
 
 namespace PlatformCommands {
@@ -62,9 +63,22 @@ std::string Clock(std::span<const std::string> args, std::string_view rest) {
     return "clock takes set YYYY-MM-DD HH:MM:SS or advance SECONDS";
 }
 
+// A press and a release, each seen by the game for one frame.
+std::string Key(std::span<const std::string> args) {
+    KeyCode key = KeyCode::none;
+    if (args.size() != 1 || !FieldCodec<KeyCode>::FromText(key, args[0], nullptr) ||
+        key == KeyCode::none || key == KeyCode::count) {
+        return "key takes one of escape, left, right, up, down, space, f11, enter, backspace";
+    }
+    Input::QueueKey(key, true);
+    Input::QueueKey(key, false);
+    return {};
+}
+
 }  // namespace
 
 void Add(Console& console, PreferencesStore& store) {
+    console.AddCommand("key", [](auto args, auto) { return Key(args); });
     console.AddCommand("prefs", [&console, &store](auto args, auto rest) {
         return Prefs(console, store, args, rest);
     });

@@ -131,7 +131,13 @@ GameObject* Console::FindObject(std::string_view name) const {
 }
 
 void Console::RunFrames(long long count) {
-    for (long long i = 0; i < count && !quitRequested; ++i) world.RunFrame(frameSeconds);
+    for (long long i = 0; i < count && !quitRequested; ++i) {
+        if (frameRunner) {
+            frameRunner();
+        } else {
+            world.RunFrame(frameSeconds);
+        }
+    }
 }
 
 std::string Console::ResolveTarget(std::string_view targetName, ResolvedTarget& target) {

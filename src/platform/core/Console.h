@@ -48,6 +48,9 @@ public:
     bool QuitRequested() const { return quitRequested; }
 
     void RunFrames(long long count);
+    // What one frame is: by default the world's frame at the console's frame time; a window
+    // adds its events, drawing and buffer swap.
+    void SetFrameRunner(std::function<void()> runner) { frameRunner = std::move(runner); }
     float FrameSeconds() const { return frameSeconds; }
     std::ostream& Out() { return out; }
 
@@ -85,5 +88,6 @@ private:
     std::ostream& err;
     std::map<std::string, Handler, std::less<>> commands;
     std::map<std::string, StaticTarget, std::less<>> statics;
+    std::function<void()> frameRunner;
     bool quitRequested = false;
 };

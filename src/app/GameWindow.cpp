@@ -1,0 +1,57 @@
+#include "app/GameWindow.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/core/Console.h"
+#include "platform/core/World.h"
+
+std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
+    std::unique_ptr<Window> window = Window::Open({});
+    if (!window) return nullptr;
+    std::unique_ptr<GameWindow> made(new GameWindow(world, std::move(window)));
+    if (!made->renderer.Initialize()) return nullptr;
+    world.AddSystem(made->renderer);
+    return made;
+}
+
+GameWindow::GameWindow(World& gameWorld, std::unique_ptr<Window> openWindow)
+    : world(gameWorld), window(std::move(openWindow)) {}
+
+GameWindow::~GameWindow() { world.RemoveSystem(renderer); }
+
+bool GameWindow::RunFrame(float seconds) {
+    bool open = window->PollEvents();
+    renderer.SetTargetSize(window->DrawableSize());
+    world.RunFrame(seconds);
+    window->SwapBuffers();
+    return open;
+}
+
+void GameWindow::RunUntilClosed() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    float seconds = 1.0f / 60.0f;
+    while (RunFrame(seconds)) {
+        auto now = Clock::now();
+        // A stall (a dragged window, a slow disk) counts as at most a tenth of a second.
+        seconds = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        last = now;
+    }
+}
+
+bool GameWindow::Screenshot(const std::filesystem::path& file) {
+    renderer.SetTargetSize(window->DrawableSize());
+    renderer.Render(world);
+    return renderer.CaptureTo(file);
+}
+
+void GameWindow::AddCommands(Console& console) {
+    console.AddCommand("screenshot", [this](auto args, auto) -> std::string {
+        if (args.size() != 1) return "screenshot takes one FILE";
+        if (!Screenshot(args[0])) return "cannot write screenshot " + args[0];
+        return {};
+    });
+}

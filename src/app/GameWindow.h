@@ -1,0 +1,33 @@
+#pragma once
+// The windowed game: the window, the renderer drawing the world, and the frame that joins them
+// (events, the world's frame, the buffer swap). Also the console commands that need a window.
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+
+class World;
+class Console;
+
+class GameWindow {
+public:
+    // nullptr (logged) when no window with GL 3.3 can be opened.
+    static std::unique_ptr<GameWindow> Open(World& world);
+    ~GameWindow();
+
+    // One frame of `seconds` of frame time; false once the window was closed.
+    bool RunFrame(float seconds);
+    // Plays until the window closes, at the display's pace.
+    void RunUntilClosed();
+    // Draws the current state again and writes it as PNG.
+    bool Screenshot(const std::filesystem::path& file);
+    void AddCommands(Console& console);
+
+private:
+    GameWindow(World& world, std::unique_ptr<Window> window);
+
+    World& world;
+    std::unique_ptr<Window> window;
+    Renderer renderer;
+};

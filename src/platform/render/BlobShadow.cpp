@@ -1,0 +1,15 @@
+#include "platform/render/BlobShadow.h"
+
+#include "platform/core/FieldCodec.h"
+#include "platform/render/RenderRegistry.h"
+
+void BlobShadow::Reflect(FieldVisitor& v) {
+    v.Field("radius", radius);
+    v.Field("groundY", groundY);
+    v.Field("opacity", opacity);
+    v.Field("fadeHeight", fadeHeight);
+}
+
+void BlobShadow::OnEnable() { RenderRegistry::shadows.Add(this); }
+
+void BlobShadow::OnDisable() { RenderRegistry::shadows.Remove(this); }

@@ -1,0 +1,51 @@
+#pragma once
+// Geometry: vertices with position, normal, colour and texture coordinate, and triangles. A mesh
+// is built on the CPU (primitives, data, or by merging others for static batching) and uploaded
+// to the GPU the first time it is drawn.
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/core/Asset.h"
+#include "platform/core/Color.h"
+
+struct Vertex {
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    glm::vec4 color{1.0f};
+    glm::vec2 uv{0.0f};
+};
+
+class Mesh : public Asset {
+public:
+    explicit Mesh(std::string meshName) : Asset(std::move(meshName)) {}
+    ~Mesh() override;
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+
+    // Bounds in the mesh's own space, for culling; recomputed by UpdateBounds().
+    glm::vec3 boundsCenter{0.0f};
+    float boundsRadius = 0.0f;
+    void UpdateBounds();
+
+    // Appends another mesh moved by `transform` and tinted by `tint` (static batching).
+    void Append(const Mesh& other, const glm::mat4& transform, const Color& tint = {});
+
+    // GPU side (render thread = main thread). Uploads when the data changed.
+    void Bind() const;
+    void MarkChanged() { uploaded = false; }
+    size_t TriangleCount() const { return indices.size() / 3; }
+
+private:
+    mutable uint32_t vertexArray = 0;
+    mutable uint32_t vertexBuffer = 0;
+    mutable uint32_t indexBuffer = 0;
+    mutable bool uploaded = false;
+};
+
+using MeshRef = AssetRef<Mesh>;

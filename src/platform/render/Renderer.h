@@ -1,0 +1,93 @@
+#pragma once
+// Draws the world every frame: for each enabled camera (by depth) the sky, opaque meshes, blob
+// shadows, transparent meshes back to front and particles, with the sun, hemispheric ambient,
+// linear fog and the curved-world bend of RenderSettings. Needs a current GL 3.3 context.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include "platform/core/World.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ShaderProgram.h"
+
+class Camera;
+class MeshRenderer;
+class Material;
+class Sprite;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class Renderer : public FrameSystem {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    // Compiles the shaders; false (logged) when the GL context cannot run them.
+    bool Initialize();
+    // The size in pixels of what is drawn into.
+    void SetTargetSize(glm::ivec2 pixels) { targetSize = pixels; }
+    glm::ivec2 TargetSize() const { return targetSize; }
+
+    void Render(World& world) override;
+    // The last frame drawn, as a PNG file; false (logged) on failure.
+    bool CaptureTo(const std::filesystem::path& file) const;
+    // The last frame's pixels, RGBA rows from the top.
+    std::vector<uint8_t> ReadPixels() const;
+
+    const RenderStats& Stats() const { return stats; }
+
+private:
+    struct LitUniforms {
+        int model, viewProjection, cameraPosition, bend, lightDirection, lightColor, ambientSky,
+            ambientGround, color, vertexColor, emissive, unlit, textured, texture, fogColor, fog;
+    };
+    struct SkyUniforms {
+        int inverseViewProjection, zenith, horizon, fogColor, rotation;
+    };
+
+    void DrawCamera(World& world, Camera& camera);
+    void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection);
+    void DrawSky(const glm::mat4& viewProjection);
+    void DrawOpaque(World& world, const Camera& camera);
+    // Transparent meshes gathered by DrawOpaque, far to near.
+    void DrawTransparent();
+    void DrawShadows(World& world, const Camera& camera);
+    void DrawParticles(World& world, const Camera& camera);
+    void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model,
+                  const glm::vec4& tint);
+    bool Visible(const MeshRenderer& renderer, const Camera& camera) const;
+    uint32_t TextureOf(const Sprite& sprite);
+
+    ShaderProgram lit;
+    ShaderProgram sky;
+    LitUniforms litUniforms{};
+    SkyUniforms skyUniforms{};
+    uint32_t emptyVertexArray = 0;
+    std::shared_ptr<Mesh> shadowQuad;
+    std::shared_ptr<Material> shadowMaterial;
+    std::shared_ptr<Material> particleMaterial;
+    std::shared_ptr<Mesh> particleMesh;  // rewritten every frame, capacity kept
+    std::unordered_map<const Sprite*, uint32_t> textures;
+    struct Transparent {
+        const MeshRenderer* renderer;
+        float distance;
+    };
+    std::vector<Transparent> transparentQueue;
+    std::vector<Camera*> cameraOrder;
+    struct CameraFrame {
+        glm::mat4 view{1.0f};
+        float tanHalfWidth = 1.0f;
+        float sideSlack = 1.5f;
+    } frame;
+    glm::ivec2 targetSize{540, 960};
+    RenderStats stats;
+    bool ready = false;
+};

@@ -1,0 +1,109 @@
+#pragma once
+// GLSL sources of the renderer's two programs (GL 3.3 core).
+
+namespace Shaders {
+
+// Lit, fogged, optionally bent geometry. Lighting is per vertex: with flat-shaded meshes every
+// face is one colour anyway, and it keeps the fragment work small for software GL.
+inline constexpr const char* litVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec4 uBend;          // horizontal, vertical, bias, on (1) or off (0)
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec4 uColor;
+uniform float uVertexColor;
+uniform vec3 uEmissive;
+uniform float uUnlit;
+out vec4 vColor;
+out vec2 vUv;
+out float vDistance;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(mat3(uModel) * aNormal);
+    vDistance = length(world.xyz - uCameraPosition);
+    if (uBend.w > 0.5) {
+        float ahead = max(0.0, world.z - uCameraPosition.z - uBend.z);
+        world.x += uBend.x * ahead * ahead;
+        world.y -= uBend.y * ahead * ahead;
+    }
+    vec4 base = uColor * mix(vec4(1.0), aColor, uVertexColor);
+    float diffuse = max(dot(normal, -uLightDirection), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
+    vColor = vec4(mix(lit, base.rgb, uUnlit) + uEmissive, base.a);
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* litFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+in float vDistance;
+uniform sampler2D uTexture;
+uniform float uTextured;
+uniform vec3 uFogColor;
+uniform vec3 uFog;  // start, end, on (1) or off (0)
+out vec4 fragColor;
+void main() {
+    vec4 color = vColor;
+    if (uTextured > 0.5) color *= texture(uTexture, vUv);
+    if (color.a < 0.01) discard;
+    float fog = uFog.z * clamp((vDistance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(color.rgb, uFogColor, fog), color.a);
+}
+)";
+
+// The sky behind everything: a full-screen triangle whose pixels look up their view ray.
+inline constexpr const char* skyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vNdc = corner * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* skyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uFogColor;
+uniform float uRotation;  // radians
+out vec4 fragColor;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x),
+               mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
+}
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    float up = clamp(ray.y, 0.0, 1.0);
+    vec3 color = mix(uHorizon, uZenith, pow(up, 0.6));
+    if (ray.y > 0.02) {
+        float c = cos(uRotation), s = sin(uRotation);
+        vec2 dome = vec2(c * ray.x - s * ray.z, s * ray.x + c * ray.z) / (ray.y + 0.15);
+        float cloud = Noise(dome * 1.6) * 0.65 + Noise(dome * 3.7) * 0.35;
+        cloud = smoothstep(0.55, 0.85, cloud) * smoothstep(0.02, 0.25, ray.y);
+        color = mix(color, vec3(1.0), cloud * 0.8);
+    }
+    color = mix(color, uFogColor, clamp(1.0 - ray.y * 6.0, 0.0, 1.0));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+}  // namespace Shaders

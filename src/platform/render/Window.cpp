@@ -1,0 +1,165 @@
+#include "platform/render/Window.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/input/Input.h"
+
+namespace {
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+KeyCode KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE: return KeyCode::escape;
+        case SDLK_AC_BACK: return KeyCode::escape;
+        case SDLK_LEFT: return KeyCode::left;
+        case SDLK_a: return KeyCode::left;
+        case SDLK_RIGHT: return KeyCode::right;
+        case SDLK_d: return KeyCode::right;
+        case SDLK_UP: return KeyCode::up;
+        case SDLK_w: return KeyCode::up;
+        case SDLK_DOWN: return KeyCode::down;
+        case SDLK_s: return KeyCode::down;
+        case SDLK_SPACE: return KeyCode::space;
+        case SDLK_F11: return KeyCode::f11;
+        case SDLK_RETURN: return KeyCode::enter;
+        case SDLK_BACKSPACE: return KeyCode::backspace;
+        default: return KeyCode::none;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const Options& options) {
+    std::unique_ptr<Window> made(new Window());
+    made->offscreen = !HasDisplay();
+    if (made->offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        spdlog::error("window: no video ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    made->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!made->window) {
+        spdlog::error("window: cannot open ({})", SDL_GetError());
+        return nullptr;
+    }
+    made->context = SDL_GL_CreateContext(made->window);
+    if (!made->context || epoxy_gl_version() < 33) {
+        spdlog::error("window: no OpenGL 3.3 core context ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    made->SetIcon();
+    spdlog::info("window: {}x{} on {}, {}", options.width, options.height,
+                 SDL_GetCurrentVideoDriver(),
+                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    Input::SetScreenSize(made->DrawableSize());
+    return made;
+}
+
+Window::~Window() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon() {
+    // A small running-lane emblem: three stripes on teal, made here rather than loaded.
+    constexpr int size = 32;
+    std::vector<uint32_t> pixels(size * size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            bool stripe = (x % 11) >= 3 && (x % 11) <= 6 && y > 4 && y < 28;
+            pixels[y * size + x] = stripe ? 0xFFF2C14Eu : 0xFF2A9D8Fu;  // ARGB
+        }
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceFrom(pixels.data(), size, size, 32, size * 4,
+                                                 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return {width, height};
+}
+
+void Window::ToggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::PollEvents() {
+    glm::ivec2 drawable = DrawableSize();
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    float scale = windowWidth > 0 ? static_cast<float>(drawable.x) / windowWidth : 1.0f;
+    // Window coordinates have their origin at the top left; the game's at the bottom left.
+    auto toScreen = [&](int x, int y) {
+        return glm::vec2(x * scale, drawable.y - y * scale);
+    };
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                closeRequested = true;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (event.key.repeat) break;
+                KeyCode key = KeyOf(event.key.keysym.sym);
+                if (key == KeyCode::f11 && event.type == SDL_KEYDOWN) ToggleFullscreen();
+                Input::QueueKey(key, event.type == SDL_KEYDOWN);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;  // the touch events say it
+                Input::QueueMouseButton(event.button.button - 1, event.type == SDL_MOUSEBUTTONDOWN,
+                                        toScreen(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                Input::QueueMouseMove(toScreen(event.motion.x, event.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::began
+                                   : event.type == SDL_FINGERUP ? TouchPhase::ended
+                                                                : TouchPhase::moved;
+                glm::vec2 position(event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y);
+                Input::QueueTouch(static_cast<int>(event.tfinger.fingerId), phase, position);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    Input::SetScreenSize(DrawableSize());
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return !closeRequested;
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(window); }
