@@ -6,6 +6,7 @@
 
 #include "app/GameWindow.h"
 #include "app/PlatformCommands.h"
+#include "platform/PlatformComponents.h"
 #include "platform/core/Console.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -55,6 +56,7 @@ void GameApp::StartUp(std::ostream& out, std::ostream& err) {
     world->AddSystem(*input);
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
     PlatformCommands::Add(*console, *store);
+    PlatformComponents::Register();
     GameSetup::Register(*world, *console);
     if (world->HasScene(GameSetup::firstScene)) world->LoadSceneNow(GameSetup::firstScene);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/FieldCodec.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/store/PreferencesStore.h"
 
 namespace PlatformCommands {
@@ -79,6 +80,7 @@ std::string Key(std::span<const std::string> args) {
 
 void Add(Console& console, PreferencesStore& store) {
     console.AddCommand("key", [](auto args, auto) { return Key(args); });
+    console.AddStaticTarget("RenderSettings", &RenderSettings::Reflect);
     console.AddCommand("prefs", [&console, &store](auto args, auto rest) {
         return Prefs(console, store, args, rest);
     });

@@ -2,6 +2,8 @@
 // Console commands of the platform services: the preferences store and the device clock.
 //   prefs get KEY | prefs has KEY | prefs set KEY TEXT | prefs set-int KEY N | prefs delete KEY
 //   clock set YYYY-MM-DD HH:MM:SS | clock advance SECONDS
+//   key NAME (a press and a release through the input queue)
+// and the target RenderSettings (fog, sky, curved world) for get/set/expect.
 // Preference changes are written to the database before the next command runs.
 class Console;
 class PreferencesStore;

@@ -6,13 +6,11 @@
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "runner/RunnerModel.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/ListCharacterUse.h"
+#include "track/ListResourcesGame.h"
 #include "track/StreetPreview.h"
-#include "track/StreetSegmentMeshes.h"
+#include "track/StreetScene.h"
 #include "track/TerrainInformation.h"
 
 namespace GameSetup {
@@ -25,35 +23,7 @@ void BuildMainGame(World& world) {
     data->AddComponent<LoadDataGame>();
     data->AddComponent<GetCountryPlayer>();
 
-    GameObject* camera = world.CreateObject("MainCamera");
-    camera->SetTag("MainCamera");
-    camera->GetTransform().localPosition = {0, 6.5f, -9.0f};
-    camera->GetTransform().SetLocalEulerAngles({18, 0, 0});
-    camera->AddComponent<Camera>();
-    GameObject* sun = world.CreateObject("Sun");
-    sun->GetTransform().SetLocalEulerAngles({50, -35, 0});
-    sun->AddComponent<Light>();
-
-    static auto city = std::make_shared<Material>("City");
-    GameObject* templates = world.CreateObject("SegmentTemplates");
-    templates->SetActive(false);
-    GameObject* poolObject = world.CreateObject("PoolTerrains");
-    auto* pool = poolObject->AddComponent<CreatePoolTerrains>();
-    for (const std::string& code : StreetSegmentMeshes::Codes()) {
-        GameObject* segment = world.CreateObject(code, templates);
-        auto* information = segment->AddComponent<TerrainInformation>();
-        information->codeTerrain = code;
-        information->lengthTerrain = StreetSegmentMeshes::segmentLength;
-        auto* renderer = segment->AddComponent<MeshRenderer>();
-        renderer->mesh = StreetSegmentMeshes::Build(code);
-        renderer->material = city;
-        pool->listTypeTerrain.emplace_back(segment);
-    }
-    pool->listSceneTerrain.push_back({{"A00", "A01", "A02", "A03", "A01", "A00", "A03", "A02",
-                                       "A00", "A01"}});
-    pool->CallStart();
-    world.CreateObject("Street")->AddComponent<StreetPreview>()->pool = poolObject;
-    RunnerModel::Build(world, RunnerModel::LookOf("001"), "Hero");
+    StreetScene::Build(world);
 }
 
 }  // namespace
@@ -61,6 +31,11 @@ void BuildMainGame(World& world) {
 void Register(World& world, Console& console) {
     ComponentRegistry::Add<LoadDataGame>();
     ComponentRegistry::Add<GetCountryPlayer>();
+    ComponentRegistry::Add<CreatePoolTerrains>();
+    ComponentRegistry::Add<TerrainInformation>();
+    ComponentRegistry::Add<StreetPreview>();
+    ComponentRegistry::Add<ListCharacterUse>();
+    ComponentRegistry::Add<ListResourcesGame>();
 
     SaveLoadData::UseConfiguredKey();
     Modules::ApplyBuildSettings();

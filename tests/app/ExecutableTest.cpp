@@ -9,31 +9,19 @@
 #include <gtest/gtest.h>
 
 #include "app/LaunchOptions.h"
+#include "support/RunGame.h"
 
 namespace {
 
 struct Outcome {
     int status = -1;
-    std::string output;  // standard output and error together
+    std::string output;
 };
 
 Outcome RunGame(const std::string& arguments, const std::string& script = "") {
-    auto directory = std::filesystem::temp_directory_path() /
-                     ("tarvolo-exe-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory);
-    std::ofstream(directory / "script.txt") << script;
-    std::string command = std::string(TARVOLO_EXECUTABLE) + " " + arguments + " --data-dir " +
-                          (directory / "data").string() + " < " +
-                          (directory / "script.txt").string() + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[512];
-    while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, read);
-    int status = ::pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::filesystem::remove_all(directory);
-    return outcome;
+    TempDirectory directory;
+    GameRun run = ::RunGame(directory, arguments, script);
+    return {run.status, run.output};
 }
 
 TEST(ExecutableTest, HeadlessScriptPassesAndAFailingExpectExitsWithOne) {

@@ -10,9 +10,15 @@
 class TempDirectory {
 public:
     TempDirectory() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tarvolo-") + test->test_suite_name() + "-" + test->name() +
-                           "-" + std::to_string(::getpid());
+        // Outside a test (a suite's shared set-up) the suite names the directory.
+        const auto* unit = ::testing::UnitTest::GetInstance();
+        const auto* test = unit->current_test_info();
+        const auto* suite = unit->current_test_suite();
+        std::string owner = test ? std::string(test->test_suite_name()) + "-" + test->name()
+                                 : std::string(suite ? suite->name() : "shared");
+        static int made = 0;
+        std::string name = "tarvolo-" + owner + "-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(made++);
         for (char& c : name) {
             if (c == '/') c = '_';
         }

@@ -1,5 +1,7 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/core/FieldCodec.h"
+
 void RenderSettings::ResetToDefaults() {
     fog = true;
     fogColor = {0.80f, 0.86f, 0.93f, 1.0f};
@@ -14,4 +16,20 @@ void RenderSettings::ResetToDefaults() {
     bendHorizontal = 0.0f;
     bendVertical = 0.0015f;
     bendBias = 10.0f;
+}
+
+void RenderSettings::Reflect(FieldVisitor& v) {
+    v.Field("fog", fog);
+    v.Field("fogColor", fogColor);
+    v.Field("fogStart", fogStart);
+    v.Field("fogEnd", fogEnd);
+    v.Field("ambientSky", ambientSky);
+    v.Field("ambientGround", ambientGround);
+    v.Field("skyZenith", skyZenith);
+    v.Field("skyHorizon", skyHorizon);
+    v.Field("skyRotation", skyRotation);
+    v.Field("curvedWorld", curvedWorld);
+    v.Field("bendHorizontal", bendHorizontal);
+    v.Field("bendVertical", bendVertical);
+    v.Field("bendBias", bendBias);
 }

@@ -2,6 +2,7 @@
 // The look of the world that the game sets as it goes: fog, sky, ambient light and the
 // curved-world bend. One set for the process (main thread).
 #include "platform/core/Color.h"
+#include "platform/core/FieldType.h"
 
 struct RenderSettings {
     // Linear fog by distance from the camera; objects past fogEnd take the fog colour.
@@ -29,4 +30,5 @@ struct RenderSettings {
     static inline float bendBias = 10.0f;
 
     static void ResetToDefaults();
+    static void Reflect(FieldVisitor& visitor);
 };

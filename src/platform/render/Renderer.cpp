@@ -124,7 +124,6 @@ void Renderer::DrawCamera(World& world, Camera& camera) {
     frame.tanHalfWidth = std::tan(glm::radians(camera.fieldOfView) * 0.5f) * aspect;
     frame.sideSlack = std::sqrt(1.0f + frame.tanHalfWidth * frame.tanHalfWidth);
     glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * frame.view;
-    if (camera.clear == CameraClear::sky) DrawSky(viewProjection);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -136,6 +135,7 @@ void Renderer::DrawCamera(World& world, Camera& camera) {
     lit.Use();
     SetFrameUniforms(camera, viewProjection);
     DrawOpaque(world, camera);
+    if (camera.clear == CameraClear::sky) DrawSky(viewProjection);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -168,7 +168,6 @@ void Renderer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProje
 }
 
 void Renderer::DrawSky(const glm::mat4& viewProjection) {
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     sky.Use();
@@ -181,6 +180,8 @@ void Renderer::DrawSky(const glm::mat4& viewProjection) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    lit.Use();
 }
 
 bool Renderer::Visible(const MeshRenderer& renderer, const Camera& camera) const {

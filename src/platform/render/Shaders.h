@@ -56,13 +56,13 @@ out vec4 fragColor;
 void main() {
     vec4 color = vColor;
     if (uTextured > 0.5) color *= texture(uTexture, vUv);
-    if (color.a < 0.01) discard;
     float fog = uFog.z * clamp((vDistance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(color.rgb, uFogColor, fog), color.a);
 }
 )";
 
-// The sky behind everything: a full-screen triangle whose pixels look up their view ray.
+// The sky behind everything: a full-screen triangle at the far plane, drawn after the opaque
+// geometry so the depth test leaves it only the pixels nothing else covers.
 inline constexpr const char* skyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {

@@ -1,0 +1,76 @@
+// Frames of the street on this machine's GL: frames per second, milliseconds per frame (median
+// and 99th percentile, with the GPU work finished) and CPU milliseconds per frame. Run as the
+// smallest machines would: taskset -c 0,1 env LP_NUM_THREADS=2 build/tarvolo_bench
+// --benchmark_filter=Street. Opens an offscreen window where there is no display.
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "platform/core/World.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "state/Modules.h"
+#include "track/StreetScene.h"
+
+namespace {
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void BM_StreetFrame(benchmark::State& state) {
+    Window::Options options;
+    options.width = static_cast<int>(state.range(0));
+    options.height = static_cast<int>(state.range(1));
+    options.vsync = false;
+    auto window = Window::Open(options);
+    if (!window) {
+        state.SkipWithError("no GL window");
+        return;
+    }
+    Renderer renderer;
+    if (!renderer.Initialize()) {
+        state.SkipWithError("shaders do not build");
+        return;
+    }
+    World world;
+    world.AddSystem(renderer);
+    world.RegisterScene("Street", StreetScene::Build);
+    world.LoadSceneNow("Street");
+    renderer.SetTargetSize(window->DrawableSize());
+    for (int i = 0; i < 60; ++i) world.RunFrame(1.0f / 60.0f);  // the pool and street are built
+
+    std::vector<double> milliseconds;
+    double cpuBefore = ProcessCpuSeconds();
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        window->PollEvents();
+        world.RunFrame(1.0f / 60.0f);
+        glFinish();
+        window->SwapBuffers();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                .count());
+    }
+    double cpu = ProcessCpuSeconds() - cpuBefore;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    double total = 0;
+    for (double ms : milliseconds) total += ms;
+    state.counters["fps"] = 1000.0 * static_cast<double>(milliseconds.size()) / total;
+    state.counters["ms_median"] = milliseconds[milliseconds.size() / 2];
+    state.counters["ms_p99"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["cpu_ms"] = 1000.0 * cpu / static_cast<double>(milliseconds.size());
+    state.counters["draws"] = renderer.Stats().drawCalls;
+    state.counters["triangles"] = renderer.Stats().triangles;
+    world.RemoveSystem(renderer);
+}
+BENCHMARK(BM_StreetFrame)->Args({540, 960})->Args({1280, 720})->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

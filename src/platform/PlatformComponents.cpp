@@ -1,0 +1,20 @@
+#include "platform/PlatformComponents.h"
+
+#include "platform/core/ComponentClass.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace PlatformComponents {
+
+void Register() {
+    ComponentRegistry::Add<Camera>();
+    ComponentRegistry::Add<MeshRenderer>();
+    ComponentRegistry::Add<Light>();
+    ComponentRegistry::Add<BlobShadow>();
+    ComponentRegistry::Add<ParticleSystem>();
+}
+
+}  // namespace PlatformComponents

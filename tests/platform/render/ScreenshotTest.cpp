@@ -1,0 +1,112 @@
+// What must be seen, in a real window (offscreen where there is no display): the street with
+// fog, the bend, the runner, a camera that leaves a layer out. Compared with reference images
+// under tests/reference and with each other, with a tolerance for rasteriser differences.
+#include <cmath>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "platform/render/ScreenCapture.h"
+#include "support/RunGame.h"
+
+namespace {
+
+using ScreenCapture::Image;
+
+struct Region {
+    int x0, y0, x1, y1;  // pixels, from the top left, end excluded
+};
+
+// Mean absolute difference per channel over a region, 0..255.
+double MeanDifference(const Image& a, const Image& b, Region region) {
+    double total = 0;
+    long count = 0;
+    for (int y = region.y0; y < region.y1; ++y) {
+        for (int x = region.x0; x < region.x1; ++x) {
+            size_t at = (static_cast<size_t>(y) * a.width + x) * 4;
+            for (int c = 0; c < 3; ++c) total += std::abs(int(a.rgba[at + c]) - int(b.rgba[at + c]));
+            count += 3;
+        }
+    }
+    return count ? total / count : 0.0;
+}
+
+// The share of pixels of a region that differ by more than `threshold` in some channel.
+double ChangedShare(const Image& a, const Image& b, Region region, int threshold = 40) {
+    long changed = 0, count = 0;
+    for (int y = region.y0; y < region.y1; ++y) {
+        for (int x = region.x0; x < region.x1; ++x) {
+            size_t at = (static_cast<size_t>(y) * a.width + x) * 4;
+            bool differs = false;
+            for (int c = 0; c < 3; ++c) {
+                differs |= std::abs(int(a.rgba[at + c]) - int(b.rgba[at + c])) > threshold;
+            }
+            changed += differs;
+            ++count;
+        }
+    }
+    return count ? static_cast<double>(changed) / count : 0.0;
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        directory = new TempDirectory();
+        std::string shots = directory->Path().string();
+        GameRun run = RunGame(*directory, "--seed 1",
+                              "frames 45\n"
+                              "screenshot " + shots + "/street.png\n"
+                              "set RenderSettings.curvedWorld false\n"
+                              "screenshot " + shots + "/flat.png\n"
+                              "set RenderSettings.curvedWorld true\n"
+                              "set RenderSettings.fog false\n"
+                              "screenshot " + shots + "/clear.png\n"
+                              "set RenderSettings.fog true\n"
+                              "set Camera.cullingMask -257\n"  // every layer but RQX-Hero (8)
+                              "screenshot " + shots + "/noHero.png\n"
+                              "quit\n");
+        ASSERT_EQ(run.status, 0) << run.output;
+    }
+    static void TearDownTestSuite() { delete directory; }
+    static Image Shot(const char* name) {
+        auto image = ScreenCapture::ReadPng(directory->Path() / name);
+        EXPECT_TRUE(image) << name;
+        return image.value_or(Image{});
+    }
+    static inline TempDirectory* directory = nullptr;
+    static constexpr Region whole{0, 0, 540, 960};
+};
+
+TEST_F(ScreenshotTest, TheStreetMatchesItsReferenceImage) {
+    Image street = Shot("street.png");
+    ASSERT_EQ(street.width, 540);
+    ASSERT_EQ(street.height, 960);
+    auto reference = ScreenCapture::ReadPng(std::string(TARVOLO_SOURCE_DIR) + "/tests/reference/street.png");
+    ASSERT_TRUE(reference) << "tests/reference/street.png";
+    EXPECT_LT(MeanDifference(street, *reference, whole), 3.0);
+    EXPECT_LT(ChangedShare(street, *reference, whole), 0.01);
+}
+
+TEST_F(ScreenshotTest, TheBendMovesTheFarStreetAndLeavesTheNearOneAlone) {
+    Image bent = Shot("street.png");
+    Image flat = Shot("flat.png");
+    EXPECT_GT(ChangedShare(bent, flat, {0, 150, 540, 450}), 0.05);  // far buildings drop
+    EXPECT_LT(MeanDifference(bent, flat, {0, 860, 540, 960}), 1.0);  // the rails at the feet
+}
+
+TEST_F(ScreenshotTest, FogFadesTheDistanceOnly) {
+    Image fogged = Shot("street.png");
+    Image clear = Shot("clear.png");
+    EXPECT_GT(MeanDifference(fogged, clear, {150, 250, 390, 360}), 8.0);  // the street's end
+    EXPECT_LT(MeanDifference(fogged, clear, {0, 860, 540, 960}), 1.0);
+}
+
+TEST_F(ScreenshotTest, TheRunnerStandsOnTheStreetAndACameraCanLeaveItsLayerOut) {
+    Image street = Shot("street.png");
+    Image noHero = Shot("noHero.png");
+    Region runner{220, 580, 320, 770};
+    EXPECT_GT(ChangedShare(street, noHero, runner), 0.3);
+    EXPECT_LT(ChangedShare(street, noHero, {0, 0, 540, 560}), 0.001);  // nothing else changes
+}
+
+}  // namespace
