@@ -14,8 +14,9 @@
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
-#include "state/Modules.h"
-#include "track/StreetScene.h"
+#include "platform/PlatformComponents.h"
+#include "platform/content/ContentLibrary.h"
+#include "state/GameSetup.h"
 
 namespace {
 
@@ -42,8 +43,15 @@ void BM_StreetFrame(benchmark::State& state) {
     }
     World world;
     world.AddSystem(renderer);
-    world.RegisterScene("Street", StreetScene::Build);
-    world.LoadSceneNow("Street");
+    PlatformComponents::Register();
+    GameSetup::RegisterComponents();
+    ContentLibrary content(world);
+    GameSetup::RegisterAssets(content.Assets());
+    if (!content.LoadAll(std::string(TARVOLO_SOURCE_DIR) + "/assets").empty() ||
+        !world.LoadSceneNow(GameSetup::firstScene)) {
+        state.SkipWithError("the content does not load");
+        return;
+    }
     renderer.SetTargetSize(window->DrawableSize());
     for (int i = 0; i < 60; ++i) world.RunFrame(1.0f / 60.0f);  // the pool and street are built
 

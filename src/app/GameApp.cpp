@@ -7,6 +7,7 @@
 #include "app/GameWindow.h"
 #include "app/PlatformCommands.h"
 #include "platform/PlatformComponents.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/core/Console.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -19,6 +20,24 @@
 #include "platform/store/Settings.h"
 #include "state/GameSetup.h"
 
+namespace {
+
+// The content folder: the assetsDirectory setting, else assets/ beside the build folder the
+// executable sits in, else the source tree it was built from.
+std::filesystem::path AssetsDirectory() {
+    std::string configured = Settings::Get("assetsDirectory", "");
+    if (!configured.empty()) return configured;
+    std::error_code error;
+    auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        auto beside = executable.parent_path().parent_path() / "assets";
+        if (std::filesystem::is_directory(beside / "scenes")) return beside;
+    }
+    return TARVOLO_ASSETS_DIR;
+}
+
+}  // namespace
+
 GameApp::GameApp(LaunchOptions launchOptions) : options(std::move(launchOptions)) {}
 
 GameApp::~GameApp() {
@@ -26,6 +45,7 @@ GameApp::~GameApp() {
     if (world && input) world->RemoveSystem(*input);
     window.reset();
     world.reset();  // objects' last hooks may still save
+    content.reset();
     PlayerPrefs::Bind(nullptr);
 }
 
@@ -49,7 +69,7 @@ void GameApp::SetUpServices() {
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 }
 
-void GameApp::StartUp(std::ostream& out, std::ostream& err) {
+bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     SetUpServices();
     world = std::make_unique<World>();
     input = std::make_unique<InputSystem>();
@@ -58,7 +78,19 @@ void GameApp::StartUp(std::ostream& out, std::ostream& err) {
     PlatformCommands::Add(*console, *store);
     PlatformComponents::Register();
     GameSetup::Register(*world, *console);
-    if (world->HasScene(GameSetup::firstScene)) world->LoadSceneNow(GameSetup::firstScene);
+
+    content = std::make_unique<ContentLibrary>(*world);
+    GameSetup::RegisterAssets(content->Assets());
+    std::vector<std::string> errors = content->LoadAll(AssetsDirectory());
+    if (!errors.empty()) {
+        for (const std::string& line : errors) err << "content error: " << line << '\n';
+        return false;
+    }
+    if (!world->LoadSceneNow(GameSetup::firstScene)) {
+        err << "content error: there is no scene " << GameSetup::firstScene << '\n';
+        return false;
+    }
+    return true;
 }
 
 bool GameApp::OpenWindow(std::ostream& err) {
@@ -73,7 +105,7 @@ bool GameApp::OpenWindow(std::ostream& err) {
 }
 
 int GameApp::Run(std::istream& commands, std::ostream& out, std::ostream& err) {
-    StartUp(out, err);
+    if (!StartUp(out, err)) return 1;
     if (!options.headless && !OpenWindow(err)) return 1;
     std::ifstream script;
     if (options.script) {

@@ -10,6 +10,7 @@ class Console;
 class PreferencesStore;
 class GameWindow;
 class InputSystem;
+class ContentLibrary;
 
 class GameApp {
 public:
@@ -26,7 +27,8 @@ public:
     static int Main(int argc, char** argv);
 
 private:
-    void StartUp(std::ostream& out, std::ostream& err);
+    // false when the game cannot start (a content error, said on `err`).
+    bool StartUp(std::ostream& out, std::ostream& err);
     bool OpenWindow(std::ostream& err);
 
     void SetUpServices();
@@ -36,5 +38,6 @@ private:
     std::unique_ptr<World> world;
     std::unique_ptr<InputSystem> input;
     std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ContentLibrary> content;
     std::unique_ptr<Console> console;
 };

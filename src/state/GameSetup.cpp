@@ -1,8 +1,13 @@
 #include "state/GameSetup.h"
 
+#include <memory>
+
 #include "online/GetCountryPlayer.h"
+#include "platform/content/AssetLibrary.h"
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
+#include "platform/render/Material.h"
+#include "runner/RunnerFigure.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
@@ -10,25 +15,12 @@
 #include "track/ListCharacterUse.h"
 #include "track/ListResourcesGame.h"
 #include "track/StreetPreview.h"
-#include "track/StreetScene.h"
+#include "track/StreetSegmentMeshes.h"
 #include "track/TerrainInformation.h"
 
 namespace GameSetup {
 
-namespace {
-
-void BuildMainGame(World& world) {
-    // Loading the saved game comes first; the country code reads it with the device key.
-    GameObject* data = world.CreateObject("GameData");
-    data->AddComponent<LoadDataGame>();
-    data->AddComponent<GetCountryPlayer>();
-
-    StreetScene::Build(world);
-}
-
-}  // namespace
-
-void Register(World& world, Console& console) {
+void RegisterComponents() {
     ComponentRegistry::Add<LoadDataGame>();
     ComponentRegistry::Add<GetCountryPlayer>();
     ComponentRegistry::Add<CreatePoolTerrains>();
@@ -36,12 +28,24 @@ void Register(World& world, Console& console) {
     ComponentRegistry::Add<StreetPreview>();
     ComponentRegistry::Add<ListCharacterUse>();
     ComponentRegistry::Add<ListResourcesGame>();
+    ComponentRegistry::Add<RunnerFigure>();
+}
 
+void RegisterAssets(AssetLibrary& assets) {
+    // The city's static geometry is vertex-coloured and bent with the world.
+    auto city = std::make_shared<Material>("City");
+    assets.Add(city);
+    for (const std::string& code : StreetSegmentMeshes::Codes()) {
+        assets.Add(StreetSegmentMeshes::Build(code));
+    }
+}
+
+void Register(World& world, Console& console) {
+    (void)world;
+    RegisterComponents();
     SaveLoadData::UseConfiguredKey();
     Modules::ApplyBuildSettings();
     console.AddStaticTarget("Modules", &Modules::Reflect, &Modules::Methods());
-
-    world.RegisterScene(firstScene, BuildMainGame);
 }
 
 }  // namespace GameSetup

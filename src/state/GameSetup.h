@@ -1,14 +1,20 @@
 #pragma once
-// Everything the game adds to the engine at start-up: its component classes, its scenes and
-// its console targets.
+// Everything the game adds to the engine at start-up: its component classes, the assets it
+// makes in code, and its console targets. Its scenes come from the content files.
 class World;
 class Console;
+class AssetLibrary;
 
 namespace GameSetup {
 
 // The scene the game opens with.
 inline constexpr const char* firstScene = "MainGame";
 
+// Every component class of the game, by name.
+void RegisterComponents();
+// Meshes and materials the game makes in code, under the names content files use.
+void RegisterAssets(AssetLibrary& assets);
+// Components, the save key, build settings and the Modules console target.
 void Register(World& world, Console& console);
 
 }  // namespace GameSetup

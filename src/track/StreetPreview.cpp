@@ -7,8 +7,14 @@
 
 void StreetPreview::Reflect(FieldVisitor& v) {
     v.Field("pool", pool);
+    v.Field("startPool", startPool);
     v.Field("startZ", startZ);
     v.Field("laid", laid);
+}
+
+void StreetPreview::Start() {
+    auto* builder = pool ? pool->GetComponent<CreatePoolTerrains>() : nullptr;
+    if (startPool && builder && !builder->mesStart) builder->CallStart();
 }
 
 void StreetPreview::Update() {

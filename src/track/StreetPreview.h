@@ -11,11 +11,13 @@ public:
     static constexpr const char* className = "StreetPreview";
 
     Ref<GameObject> pool;
+    bool startPool = true;  // starts the pool's build when nothing else has
     float startZ = -20.0f;  // the first segment begins behind the camera
     int laid = 0;
 
     void Reflect(FieldVisitor& v) override;
 
 protected:
+    void Start() override;
     void Update() override;
 };

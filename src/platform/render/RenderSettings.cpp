@@ -7,7 +7,7 @@ void RenderSettings::ResetToDefaults() {
     fogColor = {0.80f, 0.86f, 0.93f, 1.0f};
     fogStart = 60.0f;
     fogEnd = 160.0f;
-    ambientSky = {0.55f, 0.62f, 0.72f, 1.0f};
+    ambientSky = {0.48f, 0.54f, 0.63f, 1.0f};
     ambientGround = {0.30f, 0.27f, 0.25f, 1.0f};
     skyZenith = {0.36f, 0.60f, 0.92f, 1.0f};
     skyHorizon = {0.80f, 0.86f, 0.93f, 1.0f};

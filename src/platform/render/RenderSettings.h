@@ -12,7 +12,7 @@ struct RenderSettings {
     static inline float fogEnd = 160.0f;
 
     // Hemispheric ambient: surfaces facing up get the sky colour, facing down the ground one.
-    static inline Color ambientSky{0.55f, 0.62f, 0.72f, 1.0f};
+    static inline Color ambientSky{0.48f, 0.54f, 0.63f, 1.0f};
     static inline Color ambientGround{0.30f, 0.27f, 0.25f, 1.0f};
 
     // The procedural sky: a gradient from horizon to zenith with drifting clouds; skyRotation

@@ -64,17 +64,21 @@ void main() {
 // The sky behind everything: a full-screen triangle at the far plane, drawn after the opaque
 // geometry so the depth test leaves it only the pixels nothing else covers.
 inline constexpr const char* skyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 ndc = corner * 2.0 - 1.0;
+    // The view ray at each corner; interpolated across the screen it stays a correct direction.
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* skyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uFogColor;
@@ -89,11 +93,9 @@ float Noise(vec2 p) {
                mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
 }
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 ray = normalize(vRay);
     float up = clamp(ray.y, 0.0, 1.0);
-    vec3 color = mix(uHorizon, uZenith, pow(up, 0.6));
+    vec3 color = mix(uHorizon, uZenith, sqrt(up));
     if (ray.y > 0.02) {
         float c = cos(uRotation), s = sin(uRotation);
         vec2 dome = vec2(c * ray.x - s * ray.z, s * ray.x + c * ray.z) / (ray.y + 0.15);

@@ -1,0 +1,48 @@
+#pragma once
+// One scene or prefab file, read and checked for shape: its name (the file's stem), its path
+// under the assets folder (what error lines start with), the JSON it was read from and the
+// object trees described in it. A prefab file holds one tree; a scene file a list of roots.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/ContentErrors.h"
+#include "platform/content/ObjectDescription.h"
+
+class ContentFile {
+  public:
+    enum class Kind { scene, prefab };
+
+    // Reads `path` (shown in errors as `shownPath`). Returns nullptr when the file cannot be
+    // read or is not valid JSON; shape problems are reported and the file is still returned, so
+    // that what is sound in it can be checked further.
+    static std::unique_ptr<ContentFile> Read(const std::filesystem::path& path,
+                                             std::string shownPath, Kind kind,
+                                             ContentErrors& errors);
+    // The same from text in memory.
+    static std::unique_ptr<ContentFile> Parse(const std::string& text, std::string shownPath,
+                                              std::string name, Kind kind, ContentErrors& errors);
+
+    ContentFile(const ContentFile&) = delete;
+    ContentFile& operator=(const ContentFile&) = delete;
+
+    Kind GetKind() const { return kind; }
+    const std::string& Name() const { return name; }
+    const std::string& ShownPath() const { return shownPath; }
+    // A prefab's root is roots[0].
+    const std::vector<ObjectDescription>& Roots() const { return roots; }
+
+  private:
+    ContentFile(std::string shownPath, std::string name, Kind kind);
+    void Describe(ContentErrors& errors);
+    void DescribeScene(ContentErrors& errors);
+
+    std::string shownPath;
+    std::string name;
+    Kind kind;
+    nlohmann::json document;  // descriptions point into it: it never moves
+    std::vector<ObjectDescription> roots;
+};
