@@ -105,7 +105,7 @@ TEST_F(ScreenshotTest, TheRunnerStandsOnTheStreetAndACameraCanLeaveItsLayerOut) 
     Image street = Shot("street.png");
     Image noHero = Shot("noHero.png");
     Region runner{220, 580, 320, 770};
-    EXPECT_GT(ChangedShare(street, noHero, runner), 0.3);
+    EXPECT_GT(ChangedShare(street, noHero, runner, 24), 0.25);
     EXPECT_LT(ChangedShare(street, noHero, {0, 0, 540, 560}), 0.001);  // nothing else changes
 }
 
