@@ -7,6 +7,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
+#include "runner/ItemAddHero.h"
 #include "runner/RunnerFigure.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
@@ -29,6 +30,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<ListCharacterUse>();
     ComponentRegistry::Add<ListResourcesGame>();
     ComponentRegistry::Add<RunnerFigure>();
+    ComponentRegistry::Add<ItemAddHero>();
 }
 
 void RegisterAssets(AssetLibrary& assets) {

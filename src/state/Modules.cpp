@@ -149,6 +149,8 @@ void Modules::Reflect(FieldVisitor& v) {
     v.Field("indexBonusMissions", indexBonusMissions);
     v.Field("totalBonusMissions", totalBonusMissions);
     v.Field("listTextRequire", listTextRequire);
+    v.Field("listMissions", listMissions);
+    v.Field("listChallenge", listChallenge);
     v.Field("listTextColect", listTextColect);
     v.Field("indexBonusChallenge", indexBonusChallenge);
     v.Field("totalBonusChallenge", totalBonusChallenge);
@@ -295,10 +297,16 @@ const StaticMethodTable& Modules::Methods() {
     return table;
 }
 
-void Modules::ResetToDefaults() {
-    defaults.Restore(&Modules::Reflect);
-    listMissions.clear();
-    listChallenge.clear();
+void Modules::ResetToDefaults() { defaults.Restore(&Modules::Reflect); }
+
+void ListMissionsClass::Reflect(FieldVisitor& v) {
+    v.Field("icon", icon);
+    v.Field("model", model);
+}
+
+void ListChallengeClass::Reflect(FieldVisitor& v) {
+    v.Field("value", value);
+    v.Field("model", model);
 }
 
 void Modules::ApplyBuildSettings() {

@@ -27,12 +27,14 @@ class GameObject;
 struct ListMissionsClass {
     SpriteRef icon;
     Ref<GameObject> model;
+    void Reflect(FieldVisitor& v);
 };
 
 // A challenge catalogue entry: one letter and its token on the track.
 struct ListChallengeClass {
     std::string value;
     Ref<GameObject> model;
+    void Reflect(FieldVisitor& v);
 };
 
 // Scene references to interface labels, sound sources and holders are object references until
@@ -299,6 +301,18 @@ public:
     static GameObject* GetChildGameObject(GameObject* obj, const std::string& name);
     // Puts parent (and, when asked, every descendant) on the named layer.
     static void SetLayer(GameObject* parent, const std::string& layerName, bool includeChildren);
+    // Attaches a copy of a carried model (its ItemAddHero says where, per body code) to the
+    // character's bone, named nameItem; nullptr when the body code or the bone is missing.
+    static GameObject* SetModelUseItem(GameObject* tran, const std::string& codeBody,
+                                       GameObject* itemAdd, const std::string& nameItem,
+                                       bool autoScale);
+    // Destroys (at the end of the frame) or hides the carried model named nameItem.
+    static void RemoveModelUseItem(GameObject* tran, const std::string& nameItem);
+    static GameObject* HideModelUseItem(GameObject* tran, const std::string& nameItem);
+    // Switches the renderers of tran's tree on or off, skipping the children named in nameStop
+    // and everything under them.
+    static void SetAllRenderer(GameObject* tran, const std::vector<std::string>& nameStop,
+                               bool status);
     // The swipe-threshold offset of the sensitivity setting: (50 - sensitivity) / 10 * 2, rounded.
     static int SensitivityOffset();
     // Fixed physics steps in `seconds`, rounded up.

@@ -1,4 +1,5 @@
 // Scene helpers and small conversions shared across the game.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,9 @@
 #include "platform/core/GameTime.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
+#include "runner/ItemAddHero.h"
 #include "state/Modules.h"
 
 GameObject* Modules::GetChildGameObject(GameObject* obj, const std::string& name) {
@@ -35,6 +39,48 @@ void Modules::SetLayer(GameObject* parent, const std::string& layerName, bool in
         SetLayerOfTree(*parent, layer);
     } else {
         parent->SetLayer(layer);
+    }
+}
+
+GameObject* Modules::SetModelUseItem(GameObject* tran, const std::string& codeBody,
+                                     GameObject* itemAdd, const std::string& nameItem,
+                                     bool autoScale) {
+    if (!tran || !itemAdd) return nullptr;
+    auto* carried = itemAdd->GetComponent<ItemAddHero>();
+    const SetupItemBody* setup = carried ? carried->SetupFor(codeBody) : nullptr;
+    if (!setup) return nullptr;
+    GameObject* bone = GetChildGameObject(tran, setup->nameBoneAdd);
+    if (!bone) return nullptr;
+    GameObject* copy = tran->GetWorld().Instantiate(*itemAdd, bone);
+    copy->SetName(nameItem);
+    // Made at the bone with the model's own world size, then parented keeping that size.
+    glm::vec3 boneScale = bone->GetTransform().LossyScale();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (boneScale[axis] != 0.0f) copy->GetTransform().localScale[axis] /= boneScale[axis];
+    }
+    copy->GetTransform().localPosition = setup->localPoint;
+    copy->GetTransform().SetLocalEulerAngles(setup->localAngle);
+    if (autoScale) copy->GetTransform().localScale *= setup->localScale;
+    return copy;
+}
+
+void Modules::RemoveModelUseItem(GameObject* tran, const std::string& nameItem) {
+    if (GameObject* item = GetChildGameObject(tran, nameItem)) item->GetWorld().Destroy(item);
+}
+
+GameObject* Modules::HideModelUseItem(GameObject* tran, const std::string& nameItem) {
+    GameObject* item = GetChildGameObject(tran, nameItem);
+    if (item) item->SetActive(false);
+    return item;
+}
+
+void Modules::SetAllRenderer(GameObject* tran, const std::vector<std::string>& nameStop,
+                             bool status) {
+    if (!tran) return;
+    if (auto* renderer = tran->GetComponent<MeshRenderer>()) renderer->SetEnabled(status);
+    for (GameObject* child : tran->Children()) {
+        bool stopped = std::find(nameStop.begin(), nameStop.end(), child->Name()) != nameStop.end();
+        if (!stopped) SetAllRenderer(child, nameStop, status);
     }
 }
 

@@ -331,6 +331,72 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
+// Plain records (a list entry with a few fields of its own) become reflectable by declaring
+//     void Reflect(FieldVisitor& v) { v.Field("icon", icon); v.Field("model", model); }
+// Data writes one as a JSON object of its fields; the console as that object's JSON text.
+template <class T>
+concept ReflectedRecord = std::is_class_v<T> && !std::is_base_of_v<Object, T> &&
+                          requires(T& record, FieldVisitor& visitor) { record.Reflect(visitor); };
+
+namespace RecordCodecDetail {
+
+// Calls fn(name, address, type) for each field of a record.
+template <class T, class Fn>
+void ForEachField(T& record, Fn fn) {
+    struct Visitor : FieldVisitor {
+        explicit Visitor(Fn& callback) : each(callback) {}
+        void Visit(std::string_view name, void* field, const FieldType& type) override {
+            each(name, field, type);
+        }
+        Fn& each;
+    } visitor(fn);
+    record.Reflect(visitor);
+}
+
+}  // namespace RecordCodecDetail
+
+template <ReflectedRecord T>
+struct FieldCodec<T> {
+    static constexpr const char* kind = "record";
+    static void ToJson(const T& v, nlohmann::json& j) {
+        j = nlohmann::json::object();
+        RecordCodecDetail::ForEachField(const_cast<T&>(v), [&](std::string_view name, void* f,
+                                                              const FieldType& type) {
+            type.toJson(f, j[std::string(name)]);
+        });
+    }
+    static bool FromJson(T& v, const nlohmann::json& j, const TextContext* c) {
+        if (!j.is_object()) return false;
+        T parsed = v;
+        bool ok = true;
+        size_t known = 0;
+        RecordCodecDetail::ForEachField(parsed, [&](std::string_view name, void* f,
+                                                    const FieldType& type) {
+            auto found = j.find(std::string(name));
+            if (found == j.end()) return;
+            ++known;
+            ok = ok && type.fromJson(f, *found, c);
+        });
+        if (!ok || known != j.size()) return false;  // a bad value, or a key naming no field
+        v = std::move(parsed);
+        return true;
+    }
+    static void ToText(const T& v, std::string& out) {
+        nlohmann::json j;
+        ToJson(v, j);
+        out += j.dump();
+    }
+    static bool FromText(T& v, std::string_view t, const TextContext* c) {
+        nlohmann::json j = nlohmann::json::parse(t, nullptr, /*allow_exceptions=*/false);
+        return !j.is_discarded() && FromJson(v, j, c);
+    }
+    static void Remap(T& v, const RemapTable& table) {
+        RecordCodecDetail::ForEachField(v, [&](std::string_view, void* f, const FieldType& type) {
+            if (type.remap) type.remap(f, table);
+        });
+    }
+};
+
 namespace FieldCodecDetail {
 
 template <class T>
