@@ -121,6 +121,11 @@ int GameApp::Run(std::istream& commands, std::ostream& out, std::ostream& err) {
         int status = console->Run(script);
         if (status != 0 || console->QuitRequested()) return status;
     }
+    if (window->IsOffscreen()) {
+        // Nobody could see or close it.
+        err << "no display to show the game on: set DISPLAY, or use --headless\n";
+        return 1;
+    }
     window->RunUntilClosed();
     return 0;
 }

@@ -23,6 +23,8 @@ public:
     // Draws the current state again and writes it as PNG.
     bool Screenshot(const std::filesystem::path& file);
     void AddCommands(Console& console);
+    // Drawn off any screen (no display), for scripts and tests.
+    bool IsOffscreen() const { return window->IsOffscreen(); }
 
 private:
     GameWindow(World& world, std::unique_ptr<Window> window);
