@@ -15,7 +15,7 @@
 namespace {
 
 class BenchMover : public Component<BenchMover> {
-  public:
+public:
     static constexpr const char* className = "BenchMover";
     float speed = 0.0f;
     int lane = 0;
@@ -65,7 +65,7 @@ nlohmann::json BigScene() {
 }
 
 class BenchContent {
-  public:
+public:
     BenchContent()
         : folder(std::filesystem::temp_directory_path() /
                  ("tarvolo-content-bench-" + std::to_string(::getpid()))) {
@@ -85,7 +85,7 @@ class BenchContent {
     }
     const std::filesystem::path& Folder() const { return folder; }
 
-  private:
+private:
     std::filesystem::path folder;
 };
 

@@ -32,7 +32,8 @@ void BM_FrameOfBusyWorld(benchmark::State& state) {
     for (int i = 0; i < components; ++i) {
         // Ten components an object, as props and pickups carry a few each.
         static GameObject* holder = nullptr;
-        if (i % 10 == 0) holder = world.CreateObject("prop");
+        if (i % 10 == 0)
+            holder = world.CreateObject("prop");
         spinners.push_back(holder->AddComponent<Spinner>());
     }
     for (int i = 0; i < timers; ++i) {
@@ -46,14 +47,15 @@ void BM_FrameOfBusyWorld(benchmark::State& state) {
     for (auto _ : state) world.RunFrame(1.0f / 60.0f);
     uint64_t allocations = AllocationCounter::Count() - allocationsBefore;
 
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                        static_cast<double>(state.iterations()));
     state.counters["pendingTimers"] = static_cast<double>(world.Timers().Count());
     state.counters["liveComponents"] = static_cast<double>(world.LiveComponentCount());
 }
 
-BENCHMARK(BM_FrameOfBusyWorld)->Args({10000, 1000})->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_FrameOfBusyWorld)
+    ->Args({10000, 1000})
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
-
-

@@ -11,11 +11,11 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "platform/PlatformComponents.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
-#include "platform/PlatformComponents.h"
-#include "platform/content/ContentLibrary.h"
 #include "state/GameSetup.h"
 
 namespace {
@@ -79,6 +79,11 @@ void BM_StreetFrame(benchmark::State& state) {
     state.counters["triangles"] = renderer.Stats().triangles;
     world.RemoveSystem(renderer);
 }
-BENCHMARK(BM_StreetFrame)->Args({540, 960})->Args({1280, 720})->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StreetFrame)
+    ->Args({540, 960})
+    ->Args({1280, 720})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

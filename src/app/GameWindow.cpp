@@ -10,9 +10,11 @@
 
 std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
     std::unique_ptr<Window> window = Window::Open({});
-    if (!window) return nullptr;
+    if (!window)
+        return nullptr;
     std::unique_ptr<GameWindow> made(new GameWindow(world, std::move(window)));
-    if (!made->renderer.Initialize()) return nullptr;
+    if (!made->renderer.Initialize())
+        return nullptr;
     world.AddSystem(made->renderer);
     return made;
 }
@@ -20,7 +22,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
 GameWindow::GameWindow(World& gameWorld, std::unique_ptr<Window> openWindow)
     : world(gameWorld), window(std::move(openWindow)) {}
 
-GameWindow::~GameWindow() { world.RemoveSystem(renderer); }
+GameWindow::~GameWindow() {
+    world.RemoveSystem(renderer);
+}
 
 bool GameWindow::RunFrame(float seconds) {
     bool open = window->PollEvents();
@@ -50,8 +54,10 @@ bool GameWindow::Screenshot(const std::filesystem::path& file) {
 
 void GameWindow::AddCommands(Console& console) {
     console.AddCommand("screenshot", [this](auto args, auto) -> std::string {
-        if (args.size() != 1) return "screenshot takes one FILE";
-        if (!Screenshot(args[0])) return "cannot write screenshot " + args[0];
+        if (args.size() != 1)
+            return "screenshot takes one FILE";
+        if (!Screenshot(args[0]))
+            return "cannot write screenshot " + args[0];
         return {};
     });
 }

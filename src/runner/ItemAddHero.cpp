@@ -10,11 +10,14 @@ void SetupItemBody::Reflect(FieldVisitor& v) {
     v.Field("localScale", localScale);
 }
 
-void ItemAddHero::Reflect(FieldVisitor& v) { v.Field("setupItem", setupItem); }
+void ItemAddHero::Reflect(FieldVisitor& v) {
+    v.Field("setupItem", setupItem);
+}
 
 const SetupItemBody* ItemAddHero::SetupFor(const std::string& codeBody) const {
     for (const SetupItemBody& setup : setupItem) {
-        if (setup.codeBody == codeBody) return &setup;
+        if (setup.codeBody == codeBody)
+            return &setup;
     }
     return nullptr;
 }

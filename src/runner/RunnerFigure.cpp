@@ -6,7 +6,9 @@
 #include "runner/RunnerModel.h"
 #include "state/Modules.h"
 
-void RunnerFigure::Reflect(FieldVisitor& v) { v.Field("codeHero", codeHero); }
+void RunnerFigure::Reflect(FieldVisitor& v) {
+    v.Field("codeHero", codeHero);
+}
 
 void RunnerFigure::Awake() {
     GameObject& owner = GetGameObject();

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr Color Rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
+constexpr Color Rgb(float r, float g, float b) {
+    return {r, g, b, 1.0f};
+}
 
 const std::array<RunnerLook, 7> looks = {{
     {"001", Rgb(0.87f, 0.68f, 0.52f), Rgb(0.16f, 0.55f, 0.55f), Rgb(0.22f, 0.25f, 0.36f),
@@ -78,7 +80,8 @@ void AddHat(World& world, GameObject* head, const RunnerLook& look) {
 
 const RunnerLook& RunnerModel::LookOf(const std::string& code) {
     for (const RunnerLook& look : looks) {
-        if (look.code == code) return look;
+        if (look.code == code)
+            return look;
     }
     return looks.front();
 }
@@ -88,30 +91,30 @@ GameObject* RunnerModel::Build(World& world, const RunnerLook& look, const std::
     World::ConstructionScope scope(world);
     GameObject* root = world.CreateObject(name, parent);
     root->AddComponent<BlobShadow>()->radius = 0.7f;
-    GameObject* hips = Bone(world, root, "Hips", {0, 0.95f, 0}, {0.42f, 0.2f, 0.26f}, {},
-                            look.trousers);
-    GameObject* spine = Bone(world, hips, "Spine", {0, 0.1f, 0}, {0.44f, 0.5f, 0.26f},
-                             {0, 0.25f, 0}, look.top);
-    GameObject* head = Bone(world, spine, "Head", {0, 0.62f, 0}, {0.32f, 0.34f, 0.32f},
-                            {0, 0.12f, 0}, look.skin);
+    GameObject* hips =
+        Bone(world, root, "Hips", {0, 0.95f, 0}, {0.42f, 0.2f, 0.26f}, {}, look.trousers);
+    GameObject* spine =
+        Bone(world, hips, "Spine", {0, 0.1f, 0}, {0.44f, 0.5f, 0.26f}, {0, 0.25f, 0}, look.top);
+    GameObject* head =
+        Bone(world, spine, "Head", {0, 0.62f, 0}, {0.32f, 0.34f, 0.32f}, {0, 0.12f, 0}, look.skin);
     Bone(world, head, "HairBack", {0, 0.12f, -0.13f}, {0.33f, 0.3f, 0.08f}, {}, look.hair);
     AddHat(world, head, look);
     Bone(world, spine, "Backpack", {0, 0.3f, -0.2f}, {0.34f, 0.38f, 0.14f}, {}, look.accent);
     for (float side : {-1.0f, 1.0f}) {
         bool left = side < 0;
-        GameObject* upperArm = Bone(world, spine, left ? "UpperArmL" : "UpperArmR",
-                                    {side * 0.29f, 0.45f, 0}, {0.13f, 0.3f, 0.13f},
-                                    {0, -0.15f, 0}, look.top);
-        GameObject* lowerArm = Bone(world, upperArm, left ? "LowerArmL" : "LowerArmR",
-                                    {0, -0.3f, 0}, {0.11f, 0.28f, 0.11f}, {0, -0.14f, 0},
-                                    look.skin);
+        GameObject* upperArm =
+            Bone(world, spine, left ? "UpperArmL" : "UpperArmR", {side * 0.29f, 0.45f, 0},
+                 {0.13f, 0.3f, 0.13f}, {0, -0.15f, 0}, look.top);
+        GameObject* lowerArm =
+            Bone(world, upperArm, left ? "LowerArmL" : "LowerArmR", {0, -0.3f, 0},
+                 {0.11f, 0.28f, 0.11f}, {0, -0.14f, 0}, look.skin);
         (void)lowerArm;
-        GameObject* upperLeg = Bone(world, hips, left ? "UpperLegL" : "UpperLegR",
-                                    {side * 0.12f, -0.06f, 0}, {0.17f, 0.42f, 0.18f},
-                                    {0, -0.21f, 0}, look.trousers);
-        GameObject* lowerLeg = Bone(world, upperLeg, left ? "LowerLegL" : "LowerLegR",
-                                    {0, -0.42f, 0}, {0.15f, 0.4f, 0.16f}, {0, -0.2f, 0},
-                                    look.trousers);
+        GameObject* upperLeg =
+            Bone(world, hips, left ? "UpperLegL" : "UpperLegR", {side * 0.12f, -0.06f, 0},
+                 {0.17f, 0.42f, 0.18f}, {0, -0.21f, 0}, look.trousers);
+        GameObject* lowerLeg =
+            Bone(world, upperLeg, left ? "LowerLegL" : "LowerLegR", {0, -0.42f, 0},
+                 {0.15f, 0.4f, 0.16f}, {0, -0.2f, 0}, look.trousers);
         Bone(world, lowerLeg, left ? "FootL" : "FootR", {0, -0.43f, 0.05f}, {0.16f, 0.1f, 0.28f},
              {}, look.shoes);
     }

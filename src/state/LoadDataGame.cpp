@@ -8,7 +8,9 @@
 #include "platform/store/PlayerPrefs.h"
 #include "state/Modules.h"
 
-void LoadDataGame::Reflect(FieldVisitor& visitor) { visitor.Field("listResources", listResources); }
+void LoadDataGame::Reflect(FieldVisitor& visitor) {
+    visitor.Field("listResources", listResources);
+}
 
 void LoadDataGame::Awake() {
     // The desktop keeps the screen-saver policy of the system; only the time scale is ours.

@@ -11,7 +11,9 @@ namespace {
 // come in through the header), so they are initialized after them.
 const Reflection::Snapshot defaults(&Modules::Reflect);
 
-std::string WithHost(const std::string& host, const char* path) { return host + path; }
+std::string WithHost(const std::string& host, const char* path) {
+    return host + path;
+}
 
 }  // namespace
 
@@ -245,7 +247,8 @@ void Modules::Reflect(FieldVisitor& v) {
     v.Field("rangeHireBack", rangeHireBack);
     v.Field("timeShowChest", timeShowChest);
     v.Field("KTCScenes", KTCScenes);
-    v.Field("colorListLine", colorListLine);}
+    v.Field("colorListLine", colorListLine);
+}
 
 const StaticMethodTable& Modules::Methods() {
     static const StaticMethodTable table = [] {
@@ -297,7 +300,9 @@ const StaticMethodTable& Modules::Methods() {
     return table;
 }
 
-void Modules::ResetToDefaults() { defaults.Restore(&Modules::Reflect); }
+void Modules::ResetToDefaults() {
+    defaults.Restore(&Modules::Reflect);
+}
 
 void ListMissionsClass::Reflect(FieldVisitor& v) {
     v.Field("icon", icon);

@@ -210,9 +210,9 @@ public:
     static inline float oldTimePlayCoin = 0.0f;
     static inline AudioClipRef audioBackgrond, audioRoadBonus, audioButton, audioTapPlay,
         audioOpenBox, audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider,
-        audioColliderDie, audioSurprise, audioShowMessage, audioRocket, audioCable,
-        audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis, audioBonusText,
-        audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar;
+        audioColliderDie, audioSurprise, audioShowMessage, audioRocket, audioCable, audioTrapoline,
+        audioBrokenGlass, audioParReborn, audioParColSkis, audioBonusText, audioEatBonusBox,
+        audioPoStart, audioPoNear, audioPoFar;
 
     // ---- images
     static inline std::vector<SpriteRef> listIconItem;
@@ -220,14 +220,14 @@ public:
     static inline SpriteRef iconHeadStart, iconScoreBooster, iconAvatarNull;
 
     // ---- scene references
-    static inline Ref<GameObject> mainCharacter, itemSkis, itemShoeLeft, itemShoeRight,
-        itemMagnet, itemRocket, itemCable;
+    static inline Ref<GameObject> mainCharacter, itemSkis, itemShoeLeft, itemShoeRight, itemMagnet,
+        itemRocket, itemCable;
     static inline Ref<GameObject> textCoinPlay, textScorePlay, textXPointPlay, textHighScore;
     static inline Ref<GameObject> panelShowEatItemsLeft, panelShowEatItemsRight,
         panelEffectAddPoint;
-    static inline Ref<GameObject> panelHighScoreNow, panelViewEnemy, panelGameGuide,
-        panelMissions, panelChallenge, panelBonus, panelCrackGlass, panelBGEffectBonus,
-        panelTextEffectBonus, panelTextEffectWinLose, parentResultOnline, panelFakeCity;
+    static inline Ref<GameObject> panelHighScoreNow, panelViewEnemy, panelGameGuide, panelMissions,
+        panelChallenge, panelBonus, panelCrackGlass, panelBGEffectBonus, panelTextEffectBonus,
+        panelTextEffectWinLose, parentResultOnline, panelFakeCity;
     static inline Ref<GameObject> containMesItems, containButtonBuy, containEffectAddPoint;
     static inline Ref<GameObject> mesSaveMeBox, mesNotEnoughKey, bonusFirstBox, resultOnlineBox;
     static inline Ref<GameObject> containMainGame, containHeroConstruct, containAchievement,

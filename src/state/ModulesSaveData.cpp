@@ -19,7 +19,9 @@ void SaveText(std::string_view key, std::string_view text) {
     SaveLoadData::SaveData(key, text, true);
 }
 
-void SaveNumber(std::string_view key, int value) { SaveText(key, std::to_string(value)); }
+void SaveNumber(std::string_view key, int value) {
+    SaveText(key, std::to_string(value));
+}
 
 std::string LoadText(std::string_view key, std::string_view fallback) {
     std::string text = SaveLoadData::LoadData(key, true);
@@ -33,7 +35,8 @@ int LoadNumber(std::string_view key, std::string_view fallback) {
 std::string Join(const std::vector<std::string>& parts) {
     std::string joined;
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) joined += ';';
+        if (i)
+            joined += ';';
         joined += parts[i];
     }
     return joined;
@@ -93,7 +96,8 @@ bool ChooseLanguageFromDevice() {
 
 void LoadSavedLanguage() {
     int index = AllLanguages::listLangShort.IndexOf(LoadText("SaveSetLanguage", "EN"));
-    if (index < 0) index = 0;
+    if (index < 0)
+        index = 0;
     const auto& supported = AllLanguages::listSupport;
     if (static_cast<size_t>(index) < supported.size() && supported[index]) {
         Modules::indexLanguage = index;
@@ -107,7 +111,8 @@ void CheckNewDay() {
                    NumberAt(oldDay, 2) == today.year;
     Modules::newMissions = !sameDay;
     Modules::newChallenge = !sameDay;
-    if (sameDay) return;
+    if (sameDay)
+        return;
     SaveText("SaveOldDay", std::to_string(today.day) + ";" + std::to_string(today.month) + ";" +
                                std::to_string(today.year));
     Modules::coinMaxInvite = 5000;
@@ -118,24 +123,60 @@ void CheckNewDay() {
 
 // ---- save operations ---------------------------------------------------------------------------
 
-void Modules::SaveScore() { SaveNumber("SaveScore", Mathf::RoundToInt(totalScore)); }
-void Modules::SaveCoin() { SaveNumber("SaveCoin", totalCoin); }
-void Modules::SaveKey() { SaveNumber("SaveKey", totalKey); }
-void Modules::SaveSkis() { SaveNumber("SaveSkis", totalSkis); }
-void Modules::SaveHeadStart() { SaveNumber("SaveHeadStart", totalHeadStart); }
-void Modules::SaveScoreBooster() { SaveNumber("SaveScoreBooster", totalScoreBooster); }
-void Modules::SaveBodyHero() { SaveText("SaveBodyHero", codeHeroUse); }
-void Modules::SaveSkisHero() { SaveText("SaveSkisHero", codeSkisUse); }
-void Modules::SaveLevelPower() { SaveNumber("SaveLevelPower", levelUpgradePower); }
-void Modules::SaveLevelMagnet() { SaveNumber("SaveLevelMagnet", levelUpgradeMagnet); }
-void Modules::SaveLevelRocket() { SaveNumber("SaveLevelRocket", levelUpgradeRocket); }
-void Modules::SaveLevelXPoint() { SaveNumber("SaveLevelXPoint", levelUpgradeXPoint); }
-void Modules::SaveLevelCable() { SaveNumber("SaveLevelCable", levelUpgradeCable); }
-void Modules::SaveLevelSkis() { SaveNumber("SaveLevelSkis", levelUpgradeSkis); }
-void Modules::SaveListHeroUnlock() { SaveText("SaveHeroUnlock", Join(listHeroUnlock)); }
-void Modules::SaveListSkisUnlock() { SaveText("SaveSkisUnlock", Join(listSkisUnlock)); }
-void Modules::SaveBonusFacebook() { SaveText("SaveBonusFacebook", bonusFacebook); }
-void Modules::SaveCheckLanguage() { SaveNumber("SaveCheckLanguage", autoCheckLang); }
+void Modules::SaveScore() {
+    SaveNumber("SaveScore", Mathf::RoundToInt(totalScore));
+}
+void Modules::SaveCoin() {
+    SaveNumber("SaveCoin", totalCoin);
+}
+void Modules::SaveKey() {
+    SaveNumber("SaveKey", totalKey);
+}
+void Modules::SaveSkis() {
+    SaveNumber("SaveSkis", totalSkis);
+}
+void Modules::SaveHeadStart() {
+    SaveNumber("SaveHeadStart", totalHeadStart);
+}
+void Modules::SaveScoreBooster() {
+    SaveNumber("SaveScoreBooster", totalScoreBooster);
+}
+void Modules::SaveBodyHero() {
+    SaveText("SaveBodyHero", codeHeroUse);
+}
+void Modules::SaveSkisHero() {
+    SaveText("SaveSkisHero", codeSkisUse);
+}
+void Modules::SaveLevelPower() {
+    SaveNumber("SaveLevelPower", levelUpgradePower);
+}
+void Modules::SaveLevelMagnet() {
+    SaveNumber("SaveLevelMagnet", levelUpgradeMagnet);
+}
+void Modules::SaveLevelRocket() {
+    SaveNumber("SaveLevelRocket", levelUpgradeRocket);
+}
+void Modules::SaveLevelXPoint() {
+    SaveNumber("SaveLevelXPoint", levelUpgradeXPoint);
+}
+void Modules::SaveLevelCable() {
+    SaveNumber("SaveLevelCable", levelUpgradeCable);
+}
+void Modules::SaveLevelSkis() {
+    SaveNumber("SaveLevelSkis", levelUpgradeSkis);
+}
+void Modules::SaveListHeroUnlock() {
+    SaveText("SaveHeroUnlock", Join(listHeroUnlock));
+}
+void Modules::SaveListSkisUnlock() {
+    SaveText("SaveSkisUnlock", Join(listSkisUnlock));
+}
+void Modules::SaveBonusFacebook() {
+    SaveText("SaveBonusFacebook", bonusFacebook);
+}
+void Modules::SaveCheckLanguage() {
+    SaveNumber("SaveCheckLanguage", autoCheckLang);
+}
 
 void Modules::SaveSettingValue() {
     SaveText("SaveSetLanguage", AllLanguages::listLangShort[indexLanguage]);
@@ -148,20 +189,48 @@ void Modules::SaveSettingValue() {
     SaveNumber("SaveCurvedWorld", curvedWorld);
 }
 
-void Modules::SaveRateGame() { SaveNumber("SaveRateGame", clickRate); }
-void Modules::SaveCheckInviteFB() { SaveNumber("SaveCheckInviteFB", coinMaxInvite); }
-void Modules::SaveIndexTypeTerrain() { SaveNumber("SaveIndexTypeTerrain", indexTypeTerrain); }
-void Modules::SaveIndexRunTerrain() { SaveNumber("SaveIndexRunTerrain", indexRunTerrain); }
-void Modules::SavePointRunTerrain() { SavePoint("SavePointRunTerrain", pointRunTerrain); }
-void Modules::SavePointHeroTerrain() { SavePoint("SavePointHeroTerrain", pointHeroTerrain); }
-void Modules::SaveCodeRunTerrain() { SaveText("SaveCodeRunTerrain", listCodeTerrain); }
-void Modules::SaveGameGuide() { SaveText("SaveGameGuide", gameGuide); }
-void Modules::SaveDataMissions() { SaveText("SaveDataMissions", dataMissionsUse); }
-void Modules::SaveDataChallenge() { SaveText("SaveDataChallenge", dataChallengeUse); }
-void Modules::SaveDataMissionsOld() { SaveText("SaveDataMissionsOld", dataMissionsOld); }
-void Modules::SaveDataChallengeOld() { SaveText("SaveDataChallengeOld", dataChallengeOld); }
-void Modules::SaveNetworkNamePlay() { SaveText("NetworkNamePlay", namePlayOnline); }
-void Modules::SaveNetworkNameRoom() { SaveText("NetworkNameRoom", nameRoomOnline); }
+void Modules::SaveRateGame() {
+    SaveNumber("SaveRateGame", clickRate);
+}
+void Modules::SaveCheckInviteFB() {
+    SaveNumber("SaveCheckInviteFB", coinMaxInvite);
+}
+void Modules::SaveIndexTypeTerrain() {
+    SaveNumber("SaveIndexTypeTerrain", indexTypeTerrain);
+}
+void Modules::SaveIndexRunTerrain() {
+    SaveNumber("SaveIndexRunTerrain", indexRunTerrain);
+}
+void Modules::SavePointRunTerrain() {
+    SavePoint("SavePointRunTerrain", pointRunTerrain);
+}
+void Modules::SavePointHeroTerrain() {
+    SavePoint("SavePointHeroTerrain", pointHeroTerrain);
+}
+void Modules::SaveCodeRunTerrain() {
+    SaveText("SaveCodeRunTerrain", listCodeTerrain);
+}
+void Modules::SaveGameGuide() {
+    SaveText("SaveGameGuide", gameGuide);
+}
+void Modules::SaveDataMissions() {
+    SaveText("SaveDataMissions", dataMissionsUse);
+}
+void Modules::SaveDataChallenge() {
+    SaveText("SaveDataChallenge", dataChallengeUse);
+}
+void Modules::SaveDataMissionsOld() {
+    SaveText("SaveDataMissionsOld", dataMissionsOld);
+}
+void Modules::SaveDataChallengeOld() {
+    SaveText("SaveDataChallengeOld", dataChallengeOld);
+}
+void Modules::SaveNetworkNamePlay() {
+    SaveText("NetworkNamePlay", namePlayOnline);
+}
+void Modules::SaveNetworkNameRoom() {
+    SaveText("NetworkNameRoom", nameRoomOnline);
+}
 
 void Modules::SaveBonusWinFirst() {
     SaveText("SaveBonusWinFirst", std::to_string(bonusFirst) + ";" + std::to_string(bonusWin) +
@@ -193,8 +262,8 @@ void Modules::LoadDataSave() {
     SaveLoadData::khoaBiMat = Device::UniqueIdentifier().substr(0, 5);
 
     // 2-4. Wallet, inventory, runner and board, upgrades, unlocks, the login bonus.
-    totalScore = static_cast<float>(
-        LoadNumber("SaveScore", std::to_string(Mathf::RoundToInt(totalScore))));
+    totalScore =
+        static_cast<float>(LoadNumber("SaveScore", std::to_string(Mathf::RoundToInt(totalScore))));
     totalCoin = LoadNumber("SaveCoin", "0");
     totalKey = LoadNumber("SaveKey", "0");
     totalSkis = LoadNumber("SaveSkis", "5");
@@ -215,11 +284,14 @@ void Modules::LoadDataSave() {
     // 5. The language: from the device the first time, else the one saved.
     autoCheckLang = LoadNumber("SaveCheckLanguage", "1");
     bool choseFromDevice = autoCheckLang == 1 && ChooseLanguageFromDevice();
-    if (!choseFromDevice) LoadSavedLanguage();
-    if (indexLanguage < 0) indexLanguage = 0;
+    if (!choseFromDevice)
+        LoadSavedLanguage();
+    if (indexLanguage < 0)
+        indexLanguage = 0;
 
     // 6. A player without a name shows the no-name text.
-    if (fbName == "Null") fbName = AllLanguages::topNoName[indexLanguage];
+    if (fbName == "Null")
+        fbName = AllLanguages::topNoName[indexLanguage];
 
     // 7. Settings. A language just chosen from the device is saved only now, with the settings
     // read, so that saving it keeps the player's music, sound and other choices.
@@ -231,7 +303,8 @@ void Modules::LoadDataSave() {
     curvedWorld = LoadNumber("SaveCurvedWorld", "1");
     clickRate = LoadNumber("SaveRateGame", "0");
     coinMaxInvite = LoadNumber("SaveCheckInviteFB", "5000");
-    if (choseFromDevice) SaveSettingValue();
+    if (choseFromDevice)
+        SaveSettingValue();
 
     // 8. A new layout of the saved data drops the saved track (the runner's point stays).
     if (PlayerPrefs::GetInt("SaveVersionCode", 0) != versionCode) {
@@ -259,9 +332,11 @@ void Modules::LoadDataSave() {
     dataMissionsOld = LoadText("SaveDataMissionsOld", "");
     dataChallengeOld = LoadText("SaveDataChallengeOld", "");
     namePlayOnline = WithoutSpaces(LoadText("NetworkNamePlay", ""));
-    if (namePlayOnline.empty()) namePlayOnline = "Play" + std::to_string(Random::Range(0, 1000));
+    if (namePlayOnline.empty())
+        namePlayOnline = "Play" + std::to_string(Random::Range(0, 1000));
     nameRoomOnline = WithoutSpaces(LoadText("NetworkNameRoom", ""));
-    if (nameRoomOnline.empty()) nameRoomOnline = "Room" + std::to_string(Random::Range(0, 1000));
+    if (nameRoomOnline.empty())
+        nameRoomOnline = "Room" + std::to_string(Random::Range(0, 1000));
     std::vector<std::string> winFirst = SplitList(LoadText("SaveBonusWinFirst", "0;0;0"));
     bonusFirst = NumberAt(winFirst, 0);
     bonusWin = NumberAt(winFirst, 1);

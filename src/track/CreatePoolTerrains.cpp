@@ -21,7 +21,9 @@ void CreatePoolTerrains::DeclareMethods(MethodTable<CreatePoolTerrains>& table) 
     table.Add("GetPercent", &CreatePoolTerrains::GetPercent);
 }
 
-void CreatePoolTerrains::Awake() { GetWorld().DontDestroyOnLoad(GetGameObject()); }
+void CreatePoolTerrains::Awake() {
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+}
 
 void CreatePoolTerrains::CallStart() {
     indexI = 0;
@@ -37,15 +39,18 @@ void CreatePoolTerrains::CallStart() {
 
 float CreatePoolTerrains::GetPercent() const {
     // No content at all counts as nothing left to build, so a loading bar does not hang.
-    if (totalObject <= 0) return 1.0f;
+    if (totalObject <= 0)
+        return 1.0f;
     return static_cast<float>(runTime) / static_cast<float>(totalObject);
 }
 
 GameObject* CreatePoolTerrains::TemplateFor(const std::string& code) const {
     for (const Ref<GameObject>& candidate : listTypeTerrain) {
-        if (!candidate) continue;
+        if (!candidate)
+            continue;
         auto* information = candidate->GetComponent<TerrainInformation>();
-        if (information && information->codeTerrain == code) return candidate.Get();
+        if (information && information->codeTerrain == code)
+            return candidate.Get();
     }
     return nullptr;
 }
@@ -54,14 +59,16 @@ std::vector<std::string> CreatePoolTerrains::MissingTemplates() const {
     std::vector<std::string> missing;
     for (const ListCodeTerrain& scene : listSceneTerrain) {
         for (const std::string& code : scene.listTerrain) {
-            if (!TemplateFor(code)) missing.push_back(code);
+            if (!TemplateFor(code))
+                missing.push_back(code);
         }
     }
     return missing;
 }
 
 void CreatePoolTerrains::FixedUpdate() {
-    if (mesStart && runTime < totalObject) BuildOne();
+    if (mesStart && runTime < totalObject)
+        BuildOne();
 }
 
 void CreatePoolTerrains::BuildOne() {
@@ -77,7 +84,8 @@ void CreatePoolTerrains::BuildOne() {
     GameObject* instance = nullptr;
     if (original) {
         instance = GetWorld().Instantiate(*original, &GetGameObject());
-        if (auto* information = instance->GetComponent<TerrainInformation>()) information->GetStart();
+        if (auto* information = instance->GetComponent<TerrainInformation>())
+            information->GetStart();
         instance->SetActive(false);
     } else {
         spdlog::error("pool: no segment template has the code {} (scene {}, position {})", code,

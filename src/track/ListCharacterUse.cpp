@@ -9,7 +9,9 @@ void ListCharacterUse::Reflect(FieldVisitor& v) {
     v.Field("listSkisUse", listSkisUse);
 }
 
-void ListCharacterUse::Awake() { GetWorld().DontDestroyOnLoad(GetGameObject()); }
+void ListCharacterUse::Awake() {
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+}
 
 void ListCharacterUse::Start() {
     Modules::listHeroUse = listHeroUse;

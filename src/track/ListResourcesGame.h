@@ -21,10 +21,10 @@ public:
     Ref<GameObject> textWaitAMoment;
     std::vector<Ref<GameObject>> audioSource;
     AudioClipRef audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox,
-        audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider,
-        audioColliderDie, audioSurprise, audioShowMessage, audioRocket, audioCable,
-        audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis, audioBonusText,
-        audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar;
+        audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie,
+        audioSurprise, audioShowMessage, audioRocket, audioCable, audioTrapoline, audioBrokenGlass,
+        audioParReborn, audioParColSkis, audioBonusText, audioEatBonusBox, audioPoStart,
+        audioPoNear, audioPoFar;
 
     void Reflect(FieldVisitor& v) override;
 

@@ -20,7 +20,9 @@ public:
         state = state * 1664525u + 1013904223u;
         return low + (high - low) * static_cast<float>(state >> 8) / 16777216.0f;
     }
-    int Pick(int count) { return static_cast<int>(Between(0.0f, static_cast<float>(count) - 0.001f)); }
+    int Pick(int count) {
+        return static_cast<int>(Between(0.0f, static_cast<float>(count) - 0.001f));
+    }
 
 private:
     uint32_t state = 2166136261u;
@@ -34,7 +36,8 @@ void AddBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, const Color& color) {
 void AddRails(Mesh& mesh, float length) {
     for (float lane : {-5.0f, 0.0f, 5.0f}) {
         for (float side : {-0.75f, 0.75f}) {
-            AddBox(mesh, {lane + side, 0.12f, length * 0.5f}, {0.14f, 0.14f, length}, CityPalette::rail);
+            AddBox(mesh, {lane + side, 0.12f, length * 0.5f}, {0.14f, 0.14f, length},
+                   CityPalette::rail);
         }
         for (float z = 1.0f; z < length; z += 2.0f) {
             AddBox(mesh, {lane, 0.04f, z}, {2.2f, 0.08f, 0.5f}, CityPalette::sleeper);
@@ -46,7 +49,8 @@ void AddGround(Mesh& mesh, float length) {
     AddBox(mesh, {0, -0.1f, length * 0.5f}, {15.0f, 0.2f, length}, CityPalette::gravel);
     for (float side : {-1.0f, 1.0f}) {
         AddBox(mesh, {side * 7.75f, 0.15f, length * 0.5f}, {0.5f, 0.5f, length}, CityPalette::curb);
-        AddBox(mesh, {side * 9.5f, 0.1f, length * 0.5f}, {3.0f, 0.4f, length}, CityPalette::sidewalk);
+        AddBox(mesh, {side * 9.5f, 0.1f, length * 0.5f}, {3.0f, 0.4f, length},
+               CityPalette::sidewalk);
     }
 }
 
@@ -54,7 +58,8 @@ void AddWindows(Mesh& mesh, float faceX, float facing, float zStart, float width
                 Dice& dice) {
     for (float y = 2.5f; y + 1.2f < height; y += 3.0f) {
         for (float z = zStart + 1.2f; z + 1.0f < zStart + width; z += 2.4f) {
-            const Color& pane = dice.Between(0, 1) < 0.2f ? CityPalette::glassLit : CityPalette::glass;
+            const Color& pane =
+                dice.Between(0, 1) < 0.2f ? CityPalette::glassLit : CityPalette::glass;
             AddBox(mesh, {faceX + facing * 0.05f, y, z + 0.5f}, {0.1f, 1.4f, 1.1f}, pane);
         }
     }
@@ -84,7 +89,8 @@ void AddTree(Mesh& mesh, glm::vec3 base) {
 void AddLamp(Mesh& mesh, glm::vec3 base, float side) {
     AddBox(mesh, base + glm::vec3(0, 2.5f, 0), {0.15f, 5.0f, 0.15f}, CityPalette::slate);
     AddBox(mesh, base + glm::vec3(-side * 0.6f, 5.0f, 0), {1.3f, 0.15f, 0.2f}, CityPalette::slate);
-    AddBox(mesh, base + glm::vec3(-side * 1.1f, 4.85f, 0), {0.4f, 0.15f, 0.3f}, CityPalette::glassLit);
+    AddBox(mesh, base + glm::vec3(-side * 1.1f, 4.85f, 0), {0.4f, 0.15f, 0.3f},
+           CityPalette::glassLit);
 }
 
 void AddSide(Mesh& mesh, float side, float length, const std::string& code, Dice& dice) {

@@ -29,7 +29,8 @@ TEST(ExecutableTest, HeadlessScriptPassesAndAFailingExpectExitsWithOne) {
     EXPECT_EQ(passing.status, 0) << passing.output;
     EXPECT_EQ(passing.output, "");
 
-    Outcome failing = RunGame("--headless --frame-dt 0.02", "seconds 1\nexpect Time.frameCount 3\n");
+    Outcome failing =
+        RunGame("--headless --frame-dt 0.02", "seconds 1\nexpect Time.frameCount 3\n");
     EXPECT_EQ(failing.status, 1);
     EXPECT_EQ(failing.output, "error: line 2: Time.frameCount is 50, expected 3\n");
 }
@@ -64,10 +65,15 @@ TEST(LaunchOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
     EXPECT_EQ(options->systemLanguage, SystemLanguage::German);
     EXPECT_EQ(options->clock->hour, 10);
     EXPECT_EQ(options->settings[0], std::make_pair(std::string("saveKey"), std::string("k3y=1")));
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--seed"}, {"--seed", "-1"}, {"--frame-dt", "0"}, {"--frame-dt", "fast"}, {"-x"},
-             {"--system-language", "Klingon"}, {"--clock", "noon"}, {"--setting", "novalue"},
-             {"--device-id", ""}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--seed"},
+                                                          {"--seed", "-1"},
+                                                          {"--frame-dt", "0"},
+                                                          {"--frame-dt", "fast"},
+                                                          {"-x"},
+                                                          {"--system-language", "Klingon"},
+                                                          {"--clock", "noon"},
+                                                          {"--setting", "novalue"},
+                                                          {"--device-id", ""}}) {
         EXPECT_FALSE(LaunchOptions::Parse(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }

@@ -6,10 +6,14 @@ namespace {
 
 TEST(GetCountryPlayerTest, LanguagesMapToTheServersCountryCodes) {
     const std::pair<SystemLanguage, const char*> cases[] = {
-        {SystemLanguage::German, "DE"},     {SystemLanguage::Greek, "JR"},
-        {SystemLanguage::Czech, "HK"},      {SystemLanguage::English, "US"},
-        {SystemLanguage::Afrikaans, "ZA"},  {SystemLanguage::ChineseTraditional, "CN"},
-        {SystemLanguage::Vietnamese, "VN"}, {SystemLanguage::Unknown, "Null"},
+        {SystemLanguage::German, "DE"},
+        {SystemLanguage::Greek, "JR"},
+        {SystemLanguage::Czech, "HK"},
+        {SystemLanguage::English, "US"},
+        {SystemLanguage::Afrikaans, "ZA"},
+        {SystemLanguage::ChineseTraditional, "CN"},
+        {SystemLanguage::Vietnamese, "VN"},
+        {SystemLanguage::Unknown, "Null"},
         {static_cast<SystemLanguage>(99), "Null"},
     };
     for (auto [language, code] : cases) {

@@ -66,8 +66,10 @@ TEST_F(ModelHelpersTest, CarriedModelSetupsLoadFromData) {
     auto* fresh = world.CreateObject("Other")->AddComponent<ItemAddHero>();
     std::string error;
     nlohmann::json data = {{"setupItem",
-                            {{{"codeBody", "003"}, {"nameBoneAdd", "Spine"},
-                              {"localPoint", {0, 0.3, -0.2}}, {"localScale", {1, 1, 1}}}}}};
+                            {{{"codeBody", "003"},
+                              {"nameBoneAdd", "Spine"},
+                              {"localPoint", {0, 0.3, -0.2}},
+                              {"localScale", {1, 1, 1}}}}}};
     ASSERT_TRUE(Reflection::FromJson(Reflection::Of(*fresh), data, nullptr, error)) << error;
     ASSERT_NE(fresh->SetupFor("003"), nullptr);
     EXPECT_EQ(fresh->SetupFor("003")->nameBoneAdd, "Spine");

@@ -18,9 +18,9 @@ TEST_F(ModulesTest, PowerUpDurationsFollowTheirUpgradeLevel) {
         glm::vec2 range;
     };
     const Case atLevelZero[] = {
-        {TypeItems::sneaker, {5, 10}},    {TypeItems::magnet, {5, 10}},
-        {TypeItems::jetpack, {5, 10}},    {TypeItems::xpoint, {5, 10}},
-        {TypeItems::hoverbike, {5, 10}},  {TypeItems::hoverboard, {10, 12}},
+        {TypeItems::sneaker, {5, 10}},     {TypeItems::magnet, {5, 10}},
+        {TypeItems::jetpack, {5, 10}},     {TypeItems::xpoint, {5, 10}},
+        {TypeItems::hoverbike, {5, 10}},   {TypeItems::hoverboard, {10, 12}},
         {TypeItems::trampoline, {10, 12}}, {TypeItems::coin, {10, 12}},
     };
     for (const Case& c : atLevelZero) EXPECT_EQ(Modules::GetTimeItemUse(c.item), c.range);
@@ -50,7 +50,12 @@ TEST_F(ModulesTest, ResetToDefaultsRestoresEveryInitialValue) {
 
 TEST_F(ModulesTest, TheGamesOwnIntegerReaderKeepsItsQuirks) {
     const std::pair<const char*, int> cases[] = {
-        {"007", 7}, {"", 0}, {"2500", 2500}, {"-5", -25}, {"1a", 59}, {"4294967296", 0},
+        {"007", 7},
+        {"", 0},
+        {"2500", 2500},
+        {"-5", -25},
+        {"1a", 59},
+        {"4294967296", 0},
         {"2147483648", -2147483648},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(Modules::IntParseFast(text), expected) << text;

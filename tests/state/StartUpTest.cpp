@@ -11,8 +11,8 @@ class StartUpTest : public ::testing::Test {
 protected:
     // Launches the game on this test's data directory and returns what the script printed.
     std::string Launch(const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> arguments{"--data-dir", directory.Path().string(), "--device-id",
-                                           deviceId, "--clock", clock};
+        std::vector<std::string> arguments{
+            "--data-dir", directory.Path().string(), "--device-id", deviceId, "--clock", clock};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         LaunchResult result = LaunchGame(arguments, script);
         EXPECT_EQ(result.status, 0) << result.err;
@@ -54,10 +54,11 @@ TEST_F(StartUpTest, ALanguageTheGameLacksFallsBackToEnglish) {
 TEST_F(StartUpTest, SameDayNewDayAndTheLaunchCounterCap) {
     Launch("set Modules.coinMaxInvite 1200\ncall Modules.SaveCheckInviteFB\n");
     clock = "2026-12-23 23:59:59";
-    EXPECT_EQ(Launch("get Modules.newMissions\nget Modules.newChallenge\nget Modules.coinMaxInvite\n"
-                     "prefs get SaveTotalUseGame\n"),
-              "Modules.newMissions=false\nModules.newChallenge=false\nModules.coinMaxInvite=1200\n"
-              "SaveTotalUseGame=2\n");
+    EXPECT_EQ(
+        Launch("get Modules.newMissions\nget Modules.newChallenge\nget Modules.coinMaxInvite\n"
+               "prefs get SaveTotalUseGame\n"),
+        "Modules.newMissions=false\nModules.newChallenge=false\nModules.coinMaxInvite=1200\n"
+        "SaveTotalUseGame=2\n");
     clock = "2026-12-24 00:00:01";
     EXPECT_EQ(Launch("get Modules.newMissions\nget Modules.coinMaxInvite\nprefs get SaveOldDay\n"
                      "prefs set-int SaveTotalUseGame 999\n"),
@@ -70,10 +71,11 @@ TEST_F(StartUpTest, SameDayNewDayAndTheLaunchCounterCap) {
 }
 
 TEST_F(StartUpTest, TrackPointsKeepTheirSignAndANewLayoutDropsTheSavedTrack) {
-    Launch("set Modules.pointRunTerrain -2.5\ncall Modules.SavePointRunTerrain\n"
-           "set Modules.pointHeroTerrain 2.5\ncall Modules.SavePointHeroTerrain\n"
-           "set Modules.listCodeTerrain A00;B01\ncall Modules.SaveCodeRunTerrain\n"
-           "set Modules.indexRunTerrain 4\ncall Modules.SaveIndexRunTerrain\n");
+    Launch(
+        "set Modules.pointRunTerrain -2.5\ncall Modules.SavePointRunTerrain\n"
+        "set Modules.pointHeroTerrain 2.5\ncall Modules.SavePointHeroTerrain\n"
+        "set Modules.listCodeTerrain A00;B01\ncall Modules.SaveCodeRunTerrain\n"
+        "set Modules.indexRunTerrain 4\ncall Modules.SaveIndexRunTerrain\n");
     EXPECT_EQ(Launch("prefs get SavePointRunTerrain\nget Modules.pointRunTerrain\n"
                      "get Modules.pointHeroTerrain\nget Modules.listCodeTerrain\n"
                      "get Modules.indexRunTerrain\nprefs set-int SaveVersionCode 1\n"),
@@ -88,21 +90,24 @@ TEST_F(StartUpTest, TrackPointsKeepTheirSignAndANewLayoutDropsTheSavedTrack) {
 }
 
 TEST_F(StartUpTest, DataCopiedToAnotherDeviceLoadsAsAFreshGameButKeepsPlainCounters) {
-    Launch("set Modules.totalCoin 4321\ncall Modules.SaveCoin\n"
-           "set Modules.listHeroUnlock 001;002\ncall Modules.SaveListHeroUnlock\n");
+    Launch(
+        "set Modules.totalCoin 4321\ncall Modules.SaveCoin\n"
+        "set Modules.listHeroUnlock 001;002\ncall Modules.SaveListHeroUnlock\n");
     EXPECT_EQ(Launch("get Modules.totalCoin\nget Modules.listHeroUnlock\n"),
               "Modules.totalCoin=4321\nModules.listHeroUnlock=001;002\n");
     deviceId = "0badc0de0badc0de0badc0de0badc0de";
-    EXPECT_EQ(Launch("get Modules.totalCoin\nget Modules.listHeroUnlock\nget Modules.totalUseGame\n"),
-              "Modules.totalCoin=0\nModules.listHeroUnlock=001\nModules.totalUseGame=3\n");
+    EXPECT_EQ(
+        Launch("get Modules.totalCoin\nget Modules.listHeroUnlock\nget Modules.totalUseGame\n"),
+        "Modules.totalCoin=0\nModules.listHeroUnlock=001\nModules.totalUseGame=3\n");
 }
 
 TEST_F(StartUpTest, ChoosingTheLanguageFromTheDeviceKeepsTheSavedSettings) {
     // An English device has no language of its own in the game: nothing is chosen, the flag
     // stays, and the player turns music off and lowers the sensitivity.
-    Launch("set Modules.volumeBackground 0\nset Modules.valueSensitivity 20\n"
-           "set Modules.curvedWorld 0\ncall Modules.SaveSettingValue\n",
-           {"--system-language", "English"});
+    Launch(
+        "set Modules.volumeBackground 0\nset Modules.valueSensitivity 20\n"
+        "set Modules.curvedWorld 0\ncall Modules.SaveSettingValue\n",
+        {"--system-language", "English"});
     // Later the device switches to Russian: the language follows, the settings stay.
     EXPECT_EQ(Launch("get Modules.indexLanguage\nget Modules.autoCheckLang\n"
                      "get Modules.volumeBackground\nget Modules.valueSensitivity\n"

@@ -24,13 +24,13 @@ inline GameRun RunGame(const TempDirectory& directory, const std::string& argume
                     arguments.find("--version") == std::string::npos;
     std::string scriptOption = windowed ? " --script " + (directory / "script.txt").string() : "";
     std::string command = std::string(TARVOLO_EXECUTABLE) + " " + arguments + scriptOption +
-                          " --data-dir " +
-                          (directory / "data").string() + " < " +
+                          " --data-dir " + (directory / "data").string() + " < " +
                           (directory / "script.txt").string() + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[512];
-    while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, read);
+    while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+        run.output.append(buffer, read);
     int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;

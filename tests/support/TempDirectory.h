@@ -17,10 +17,11 @@ public:
         std::string owner = test ? std::string(test->test_suite_name()) + "-" + test->name()
                                  : std::string(suite ? suite->name() : "shared");
         static int made = 0;
-        std::string name = "tarvolo-" + owner + "-" + std::to_string(::getpid()) + "-" +
-                           std::to_string(made++);
+        std::string name =
+            "tarvolo-" + owner + "-" + std::to_string(::getpid()) + "-" + std::to_string(made++);
         for (char& c : name) {
-            if (c == '/') c = '_';
+            if (c == '/')
+                c = '_';
         }
         path = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path);

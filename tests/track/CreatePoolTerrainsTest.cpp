@@ -48,7 +48,8 @@ TEST_F(CreatePoolTerrainsTest, BuildsOneInactiveInstancePerCodeAndPhysicsStep) {
             ASSERT_NE(instance, nullptr);
             EXPECT_FALSE(instance->ActiveSelf());
             EXPECT_EQ(instance->Parent(), &pool->GetGameObject());
-            EXPECT_EQ(instance->GetComponent<TerrainInformation>()->codeTerrain, expected[scene][i]);
+            EXPECT_EQ(instance->GetComponent<TerrainInformation>()->codeTerrain,
+                      expected[scene][i]);
         }
     }
     // The pool survives a change of scene.

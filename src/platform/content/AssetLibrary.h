@@ -11,7 +11,7 @@
 #include "platform/core/Asset.h"
 
 class AssetLibrary {
-  public:
+public:
     // Adds an asset under its own name. A name is given once: a second asset of the same name is
     // refused (false, and a log line), so two makers cannot silently replace each other.
     bool Add(AssetRef<Asset> asset);
@@ -26,6 +26,6 @@ class AssetLibrary {
     // Every name, in alphabetical order.
     std::vector<std::string> Names() const;
 
-  private:
+private:
     std::map<std::string, AssetRef<Asset>, std::less<>> assets;
 };

@@ -24,7 +24,7 @@ class GameObject;
 class World;
 
 class ContentBuilder {
-  public:
+public:
     ContentBuilder(World& world, const ContentCatalog& catalog, ContentErrors& errors);
     ~ContentBuilder();
     ContentBuilder(const ContentBuilder&) = delete;
@@ -36,7 +36,7 @@ class ContentBuilder {
     // Sets the fields of every component built so far.
     void Finish();
 
-  private:
+private:
     struct FieldJob {
         Behaviour* component;
         const nlohmann::json* fields;

@@ -15,7 +15,7 @@ class GameObject;
 class World;
 
 class ContentCatalog {
-  public:
+public:
     explicit ContentCatalog(World& owner) : world(owner) {}
 
     World& GetWorld() const { return world; }
@@ -44,7 +44,7 @@ class ContentCatalog {
     // name in a field refers to.
     GameObject* FindPersistent(std::string_view name) const;
 
-  private:
+private:
     World& world;
     AssetLibrary assets;
     std::map<std::string, std::unique_ptr<ContentFile>, std::less<>> prefabs;

@@ -9,7 +9,7 @@
 #include <vector>
 
 class ContentErrors {
-  public:
+public:
     void Add(std::string_view file, std::string_view entry, std::string_view what);
     bool Empty() const { return lines.empty(); }
     const std::vector<std::string>& Lines() const { return lines; }
@@ -20,7 +20,7 @@ class ContentErrors {
     static std::string Entry(std::string_view parent, std::string_view key);
     static std::string Entry(std::string_view parent, size_t index);
 
-  private:
+private:
     std::vector<std::string> lines;
     std::unordered_set<std::string> seen;
 };

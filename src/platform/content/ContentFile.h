@@ -13,7 +13,7 @@
 #include "platform/content/ObjectDescription.h"
 
 class ContentFile {
-  public:
+public:
     enum class Kind { scene, prefab };
 
     // Reads `path` (shown in errors as `shownPath`). Returns nullptr when the file cannot be
@@ -35,7 +35,7 @@ class ContentFile {
     // A prefab's root is roots[0].
     const std::vector<ObjectDescription>& Roots() const { return roots; }
 
-  private:
+private:
     ContentFile(std::string shownPath, std::string name, Kind kind);
     void Describe(ContentErrors& errors);
     void DescribeScene(ContentErrors& errors);

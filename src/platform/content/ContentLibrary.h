@@ -25,7 +25,7 @@ class GameObject;
 class World;
 
 class ContentLibrary {
-  public:
+public:
     // The name of the persistent, inactive object prefab templates live under.
     static constexpr const char* holderName = "[Prefabs]";
 
@@ -51,7 +51,7 @@ class ContentLibrary {
     static std::vector<std::string> Check(const std::filesystem::path& directory,
                                           const AssetLibrary& assets = {});
 
-  private:
+private:
     void ReadFolder(const std::filesystem::path& directory, const char* folder,
                     ContentFile::Kind kind, ContentErrors& errors);
     void AddFile(std::unique_ptr<ContentFile> file, ContentErrors& errors);

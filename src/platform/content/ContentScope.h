@@ -17,7 +17,7 @@ class ContentCatalog;
 class GameObject;
 
 class ContentScope : public TextContext {
-  public:
+public:
     ContentScope(const ContentCatalog& catalog, std::string_view file);
 
     std::string_view File() const { return file; }
@@ -32,7 +32,7 @@ class ContentScope : public TextContext {
     std::string Problem(std::string_view refusedName) const;
     void Forget() const;
 
-  private:
+private:
     GameObject* FindById(std::string_view name) const;
     GameObject* FindTemplatePart(std::string_view name) const;
     GameObject* Descend(GameObject* object, std::string_view head, std::string_view path) const;

@@ -13,13 +13,13 @@
 #include "platform/content/ObjectDescription.h"
 
 class ObjectParser {
-  public:
+public:
     ObjectParser(std::string_view file, ContentErrors& errors);
 
     // Reads one object tree written at `entry`; `sceneRoot` allows "persistent".
     ObjectDescription Parse(const nlohmann::json& data, const std::string& entry, bool sceneRoot);
 
-  private:
+private:
     bool CheckKeys(const nlohmann::json& data, const std::string& entry, bool component);
     void ReadIdentity(const nlohmann::json& data, ObjectDescription& object);
     void ReadId(const nlohmann::json& value, ObjectDescription& object);

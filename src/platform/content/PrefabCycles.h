@@ -13,10 +13,10 @@ class ContentFile;
 struct ObjectDescription;
 
 class PrefabCycles {
-  public:
+public:
     static void Report(const ContentCatalog& catalog, ContentErrors& errors);
 
-  private:
+private:
     enum class Mark { unseen, open, done };
     struct Use {
         std::string_view prefab;

@@ -22,7 +22,7 @@ using AssetRef = std::shared_ptr<const T>;
 
 // Assets print by name and are found by name among the loaded assets ("none" clears one).
 template <class T>
-    requires std::is_base_of_v<Asset, T>
+requires std::is_base_of_v<Asset, T>
 struct FieldCodec<std::shared_ptr<const T>> {
     static constexpr const char* kind = "asset";
     static void ToText(const AssetRef<T>& asset, std::string& out) {
@@ -33,8 +33,10 @@ struct FieldCodec<std::shared_ptr<const T>> {
             asset.reset();
             return true;
         }
-        auto found = context ? std::dynamic_pointer_cast<const T>(context->FindAsset(text)) : nullptr;
-        if (!found) return false;
+        auto found =
+            context ? std::dynamic_pointer_cast<const T>(context->FindAsset(text)) : nullptr;
+        if (!found)
+            return false;
         asset = std::move(found);
         return true;
     }
@@ -42,7 +44,8 @@ struct FieldCodec<std::shared_ptr<const T>> {
         j = asset ? nlohmann::json(asset->Name()) : nlohmann::json(nullptr);
     }
     static bool FromJson(AssetRef<T>& asset, const nlohmann::json& j, const TextContext* c) {
-        if (j.is_null()) return FromText(asset, "none", c);
+        if (j.is_null())
+            return FromText(asset, "none", c);
         return j.is_string() && FromText(asset, j.get<std::string>(), c);
     }
 };

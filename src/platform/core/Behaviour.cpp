@@ -5,17 +5,25 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
-Transform& Behaviour::GetTransform() const { return gameObject->GetTransform(); }
+Transform& Behaviour::GetTransform() const {
+    return gameObject->GetTransform();
+}
 
-World& Behaviour::GetWorld() const { return gameObject->GetWorld(); }
+World& Behaviour::GetWorld() const {
+    return gameObject->GetWorld();
+}
 
-const GameTime& Behaviour::Time() const { return GetWorld().Time(); }
+const GameTime& Behaviour::Time() const {
+    return GetWorld().Time();
+}
 
 void Behaviour::SetEnabled(bool value) {
-    if (enabled == value) return;
+    if (enabled == value)
+        return;
     enabled = value;
     World& world = GetWorld();
-    if (world.constructionDepth == 0) world.RefreshComponent(*this);
+    if (world.constructionDepth == 0)
+        world.RefreshComponent(*this);
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
@@ -54,13 +62,18 @@ void Behaviour::InvokeRepeating(std::string_view method, float delaySeconds, flo
     }
 }
 
-void Behaviour::CancelInvoke() { GetWorld().Timers().Cancel(*this, {}); }
-
-void Behaviour::CancelInvoke(std::string_view method) {
-    if (!method.empty()) GetWorld().Timers().Cancel(*this, method);
+void Behaviour::CancelInvoke() {
+    GetWorld().Timers().Cancel(*this, {});
 }
 
-bool Behaviour::IsInvoking() const { return GetWorld().Timers().IsInvoking(*this, {}); }
+void Behaviour::CancelInvoke(std::string_view method) {
+    if (!method.empty())
+        GetWorld().Timers().Cancel(*this, method);
+}
+
+bool Behaviour::IsInvoking() const {
+    return GetWorld().Timers().IsInvoking(*this, {});
+}
 
 bool Behaviour::IsInvoking(std::string_view method) const {
     return !method.empty() && GetWorld().Timers().IsInvoking(*this, method);
@@ -76,16 +89,22 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
     return GetWorld().Routines().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(RoutineId id) { GetWorld().Routines().Stop(id); }
+void Behaviour::StopCoroutine(RoutineId id) {
+    GetWorld().Routines().Stop(id);
+}
 
-void Behaviour::StopAllCoroutines() { GetWorld().Routines().StopAll(*this); }
+void Behaviour::StopAllCoroutines() {
+    GetWorld().Routines().StopAll(*this);
+}
 
 bool Behaviour::CallMethod(std::string_view method, const Value& argument) {
     const MethodEntry* entry = FindNamed(*this, method);
-    if (!entry) return false;
+    if (!entry)
+        return false;
     bool hasArgument = !std::holds_alternative<std::monostate>(argument);
     std::span<const Value> arguments;
-    if (hasArgument && entry->arity > 0) arguments = std::span<const Value>(&argument, 1);
+    if (hasArgument && entry->arity > 0)
+        arguments = std::span<const Value>(&argument, 1);
     std::string error;
     if (!entry->invoke(this, arguments, nullptr, nullptr, error)) {
         spdlog::error("{}.{} on {}: {}", Class().name, method, gameObject->Name(), error);

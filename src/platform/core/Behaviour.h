@@ -82,7 +82,7 @@ private:
     bool enabled = true;
     bool awoken = false;
     bool started = false;
-    bool live = false;  // OnEnable has run and OnDisable has not
+    bool live = false;     // OnEnable has run and OnDisable has not
     size_t liveIndex = 0;  // its place in the world's update list while live
 };
 

@@ -24,7 +24,7 @@ public:
             ComponentClass made;
             made.name = T::className;
             made.create = []() -> std::unique_ptr<Behaviour> { return std::make_unique<T>(); };
-            if constexpr (requires(MethodTable<T>& table) { T::DeclareMethods(table); }) {
+            if constexpr (requires(MethodTable<T> & table) { T::DeclareMethods(table); }) {
                 MethodTable<T> table;
                 T::DeclareMethods(table);
                 made.methods = std::move(table);

@@ -32,8 +32,8 @@ class Console : public TextContext {
 public:
     // A command gets its arguments (split at spaces) and the raw text after the command name.
     // It returns an empty text on success, or what went wrong.
-    using Handler = std::function<std::string(std::span<const std::string> args,
-                                              std::string_view rest)>;
+    using Handler =
+        std::function<std::string(std::span<const std::string> args, std::string_view rest)>;
 
     Console(World& world, float frameSeconds, std::ostream& out, std::ostream& err);
 

@@ -46,7 +46,9 @@ Behaviour* FindComponent(GameObject& object, bool (*matches)(Behaviour&));
 //     constexpr auto EnumNames(MyEnum) { return std::to_array<std::string_view>({"a", "b"}); }
 // with one name per value, the values running 0, 1, 2, ...
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { EnumNames(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    EnumNames(value);
+};
 
 template <class T>
 struct FieldCodec;
@@ -60,34 +62,37 @@ struct FieldCodec<bool> {
     }
     static void ToJson(const bool& v, nlohmann::json& j) { j = v; }
     static bool FromJson(bool& v, const nlohmann::json& j, const TextContext*) {
-        if (!j.is_boolean()) return false;
+        if (!j.is_boolean())
+            return false;
         v = j.get<bool>();
         return true;
     }
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct FieldCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldCodec<T> {
     static constexpr const char* kind = "int";
     static void ToText(const T& v, std::string& out) { out += std::to_string(v); }
     static bool FromText(T& v, std::string_view t, const TextContext*) {
         long long parsed = 0;
-        if (!FieldText::ParseInt64(t, parsed)) return false;
-        if (!std::in_range<T>(parsed)) return false;
+        if (!FieldText::ParseInt64(t, parsed))
+            return false;
+        if (!std::in_range<T>(parsed))
+            return false;
         v = static_cast<T>(parsed);
         return true;
     }
     static void ToJson(const T& v, nlohmann::json& j) { j = v; }
     static bool FromJson(T& v, const nlohmann::json& j, const TextContext*) {
-        if (!j.is_number_integer() || !std::in_range<T>(j.get<long long>())) return false;
+        if (!j.is_number_integer() || !std::in_range<T>(j.get<long long>()))
+            return false;
         v = j.get<T>();
         return true;
     }
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct FieldCodec<T> {
     static constexpr const char* kind = "float";
     static void ToText(const T& v, std::string& out) {
@@ -102,14 +107,16 @@ struct FieldCodec<T> {
             return FieldText::ParseFloat(t, v);
         } else {
             double parsed = 0;
-            if (!FieldText::ParseDouble(t, parsed)) return false;
+            if (!FieldText::ParseDouble(t, parsed))
+                return false;
             v = static_cast<T>(parsed);
             return true;
         }
     }
     static void ToJson(const T& v, nlohmann::json& j) { j = v; }
     static bool FromJson(T& v, const nlohmann::json& j, const TextContext*) {
-        if (!j.is_number()) return false;
+        if (!j.is_number())
+            return false;
         v = j.get<T>();
         return true;
     }
@@ -125,7 +132,8 @@ struct FieldCodec<std::string> {
     }
     static void ToJson(const std::string& v, nlohmann::json& j) { j = v; }
     static bool FromJson(std::string& v, const nlohmann::json& j, const TextContext*) {
-        if (!j.is_string()) return false;
+        if (!j.is_string())
+            return false;
         v = j.get<std::string>();
         return true;
     }
@@ -165,8 +173,10 @@ struct FieldCodec<E> {
         j = text;
     }
     static bool FromJson(E& v, const nlohmann::json& j, const TextContext* c) {
-        if (j.is_string()) return FromText(v, j.get<std::string>(), c);
-        if (j.is_number_integer()) return FromText(v, std::to_string(j.get<long long>()), c);
+        if (j.is_string())
+            return FromText(v, j.get<std::string>(), c);
+        if (j.is_number_integer())
+            return FromText(v, std::to_string(j.get<long long>()), c);
         return false;
     }
 };
@@ -188,17 +198,20 @@ struct FloatTupleCodec {
     static constexpr const char* kind = "vector";
     static void ToText(const T& v, std::string& out) {
         for (int i = 0; i < Count; ++i) {
-            if (i) out += ',';
+            if (i)
+                out += ',';
             FieldText::AppendFloat(Components::Data(v)[i], out);
         }
     }
     static bool FromText(T& v, std::string_view t, const TextContext*) {
         auto parts = FieldText::Split(t, ',');
-        if (parts.size() != Count) return false;
+        if (parts.size() != Count)
+            return false;
         T parsed = v;
         for (int i = 0; i < Count; ++i) {
             float& component = Components::Data(parsed)[i];
-            if (!FieldText::ParseFloat(FieldText::Trim(parts[i]), component)) return false;
+            if (!FieldText::ParseFloat(FieldText::Trim(parts[i]), component))
+                return false;
         }
         v = parsed;
         return true;
@@ -208,10 +221,12 @@ struct FloatTupleCodec {
         for (int i = 0; i < Count; ++i) j.push_back(Components::Data(v)[i]);
     }
     static bool FromJson(T& v, const nlohmann::json& j, const TextContext*) {
-        if (!j.is_array() || j.size() != Count) return false;
+        if (!j.is_array() || j.size() != Count)
+            return false;
         T parsed = v;
         for (int i = 0; i < Count; ++i) {
-            if (!j[i].is_number()) return false;
+            if (!j[i].is_number())
+                return false;
             Components::Data(parsed)[i] = j[i].get<float>();
         }
         v = parsed;
@@ -249,7 +264,8 @@ struct FieldCodec<std::vector<T>> {
     static constexpr const char* kind = "list";
     static void ToText(const std::vector<T>& v, std::string& out) {
         for (size_t i = 0; i < v.size(); ++i) {
-            if (i) out += ';';
+            if (i)
+                out += ';';
             FieldCodec<T>::ToText(v[i], out);
         }
     }
@@ -257,7 +273,8 @@ struct FieldCodec<std::vector<T>> {
         std::vector<T> parsed;
         for (std::string_view part : FieldText::Split(t, ';')) {
             T item{};
-            if (!FieldCodec<T>::FromText(item, part, c)) return false;
+            if (!FieldCodec<T>::FromText(item, part, c))
+                return false;
             parsed.push_back(std::move(item));
         }
         v = std::move(parsed);
@@ -272,16 +289,19 @@ struct FieldCodec<std::vector<T>> {
         }
     }
     static bool FromJson(std::vector<T>& v, const nlohmann::json& j, const TextContext* c) {
-        if (!j.is_array()) return false;
+        if (!j.is_array())
+            return false;
         std::vector<T> parsed(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!FieldCodec<T>::FromJson(parsed[i], j[i], c)) return false;
+            if (!FieldCodec<T>::FromJson(parsed[i], j[i], c))
+                return false;
         }
         v = std::move(parsed);
         return true;
     }
-    static void Remap(std::vector<T>& v, const RemapTable& table)
-        requires requires(T& item) { FieldCodec<T>::Remap(item, table); }
+    static void Remap(std::vector<T>& v, const RemapTable& table) requires requires(T& item) {
+        FieldCodec<T>::Remap(item, table);
+    }
     {
         for (T& item : v) FieldCodec<T>::Remap(item, table);
     }
@@ -300,13 +320,15 @@ struct FieldCodec<Ref<T>> {
             return true;
         }
         GameObject* object = context ? context->FindObject(t) : nullptr;
-        if (!object) return false;
+        if (!object)
+            return false;
         if constexpr (std::is_same_v<T, GameObject>) {
             r.Reset(object);
         } else {
             Behaviour* found = FieldText::FindComponent(
                 *object, [](Behaviour& b) { return dynamic_cast<T*>(&b) != nullptr; });
-            if (!found) return false;
+            if (!found)
+                return false;
             r.Reset(dynamic_cast<T*>(found));
         }
         return true;
@@ -325,9 +347,11 @@ struct FieldCodec<Ref<T>> {
     }
     static void Remap(Ref<T>& r, const RemapTable& table) {
         T* target = r.Get();
-        if (!target) return;
+        if (!target)
+            return;
         auto found = table.find(target);
-        if (found != table.end()) r.Reset(static_cast<T*>(found->second));
+        if (found != table.end())
+            r.Reset(static_cast<T*>(found->second));
     }
 };
 
@@ -336,7 +360,9 @@ struct FieldCodec<Ref<T>> {
 // Data writes one as a JSON object of its fields; the console as that object's JSON text.
 template <class T>
 concept ReflectedRecord = std::is_class_v<T> && !std::is_base_of_v<Object, T> &&
-                          requires(T& record, FieldVisitor& visitor) { record.Reflect(visitor); };
+                          requires(T & record, FieldVisitor& visitor) {
+    record.Reflect(visitor);
+};
 
 namespace RecordCodecDetail {
 
@@ -360,24 +386,27 @@ struct FieldCodec<T> {
     static constexpr const char* kind = "record";
     static void ToJson(const T& v, nlohmann::json& j) {
         j = nlohmann::json::object();
-        RecordCodecDetail::ForEachField(const_cast<T&>(v), [&](std::string_view name, void* f,
-                                                              const FieldType& type) {
-            type.toJson(f, j[std::string(name)]);
-        });
+        RecordCodecDetail::ForEachField(const_cast<T&>(v),
+                                        [&](std::string_view name, void* f, const FieldType& type) {
+                                            type.toJson(f, j[std::string(name)]);
+                                        });
     }
     static bool FromJson(T& v, const nlohmann::json& j, const TextContext* c) {
-        if (!j.is_object()) return false;
+        if (!j.is_object())
+            return false;
         T parsed = v;
         bool ok = true;
         size_t known = 0;
-        RecordCodecDetail::ForEachField(parsed, [&](std::string_view name, void* f,
-                                                    const FieldType& type) {
-            auto found = j.find(std::string(name));
-            if (found == j.end()) return;
-            ++known;
-            ok = ok && type.fromJson(f, *found, c);
-        });
-        if (!ok || known != j.size()) return false;  // a bad value, or a key naming no field
+        RecordCodecDetail::ForEachField(parsed,
+                                        [&](std::string_view name, void* f, const FieldType& type) {
+                                            auto found = j.find(std::string(name));
+                                            if (found == j.end())
+                                                return;
+                                            ++known;
+                                            ok = ok && type.fromJson(f, *found, c);
+                                        });
+        if (!ok || known != j.size())
+            return false;  // a bad value, or a key naming no field
         v = std::move(parsed);
         return true;
     }
@@ -392,7 +421,8 @@ struct FieldCodec<T> {
     }
     static void Remap(T& v, const RemapTable& table) {
         RecordCodecDetail::ForEachField(v, [&](std::string_view, void* f, const FieldType& type) {
-            if (type.remap) type.remap(f, table);
+            if (type.remap)
+                type.remap(f, table);
         });
     }
 };
@@ -437,7 +467,8 @@ int EqualsText(const void* f, std::string_view t, const TextContext* c) {
     // "1" equals 1.0 and a list equals itself however it was written.
     const T& held = *static_cast<const T*>(f);
     T named = held;
-    if (!FieldCodec<T>::FromText(named, t, c)) return -1;
+    if (!FieldCodec<T>::FromText(named, t, c))
+        return -1;
     std::string heldText, namedText;
     FieldCodec<T>::ToText(held, heldText);
     FieldCodec<T>::ToText(named, namedText);
@@ -449,12 +480,17 @@ int EqualsText(const void* f, std::string_view t, const TextContext* c) {
 template <class T>
 const FieldType& FieldTypeOf() {
     static const FieldType type = [] {
-        FieldType made{FieldCodec<T>::kind,           &FieldCodecDetail::ToText<T>,
-                       &FieldCodecDetail::FromText<T>, &FieldCodecDetail::ToJson<T>,
-                       &FieldCodecDetail::FromJson<T>, &FieldCodecDetail::Copy<T>,
-                       nullptr,                        &FieldCodecDetail::Clone<T>,
-                       &FieldCodecDetail::Destroy<T>,  &FieldCodecDetail::EqualsText<T>};
-        if constexpr (requires(T& v, const RemapTable& t) { FieldCodec<T>::Remap(v, t); }) {
+        FieldType made{FieldCodec<T>::kind,
+                       &FieldCodecDetail::ToText<T>,
+                       &FieldCodecDetail::FromText<T>,
+                       &FieldCodecDetail::ToJson<T>,
+                       &FieldCodecDetail::FromJson<T>,
+                       &FieldCodecDetail::Copy<T>,
+                       nullptr,
+                       &FieldCodecDetail::Clone<T>,
+                       &FieldCodecDetail::Destroy<T>,
+                       &FieldCodecDetail::EqualsText<T>};
+        if constexpr (requires(T & v, const RemapTable& t) { FieldCodec<T>::Remap(v, t); }) {
             made.remap = &FieldCodecDetail::Remap<T>;
         }
         return made;

@@ -38,7 +38,7 @@ struct FieldType {
     bool (*fromJson)(void* field, const nlohmann::json& in, const TextContext* context);
     void (*copy)(const void* source, void* target);
     void (*remap)(void* field, const RemapTable& table);  // nullptr: holds no references
-    void* (*clone)(const void* field);  // a heap copy, released with destroy
+    void* (*clone)(const void* field);                    // a heap copy, released with destroy
     void (*destroy)(void* copy);
     // Whether the field holds the value a text names: 1 yes, 0 no, -1 the text is unreadable.
     int (*equalsText)(const void* field, std::string_view text, const TextContext* context);

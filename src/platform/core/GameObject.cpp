@@ -12,7 +12,8 @@ GameObject::GameObject(World& owner, Scene& ownerScene, std::string objectName)
 GameObject::~GameObject() = default;
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf == active) return;
+    if (activeSelf == active)
+        return;
     activeSelf = active;
     bool wasActive = activeInHierarchy;
     world.SetHierarchyActive(*this, !parent || parent->activeInHierarchy);
@@ -23,13 +24,15 @@ void GameObject::SetActive(bool active) {
 
 bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
     for (const GameObject* object = parent; object; object = object->parent) {
-        if (object == &ancestor) return true;
+        if (object == &ancestor)
+            return true;
     }
     return false;
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
-    if (newParent == parent) return;
+    if (newParent == parent)
+        return;
     if (newParent == this || (newParent && newParent->IsDescendantOf(*this))) {
         spdlog::error("{} cannot be parented under itself or its own child", name);
         return;
@@ -38,18 +41,21 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     glm::quat rotation = transform.Rotation();
     glm::vec3 scale = transform.LossyScale();
 
-    if (parent) std::erase(parent->children, this);
+    if (parent)
+        std::erase(parent->children, this);
     parent = newParent;
     if (parent) {
         parent->children.push_back(this);
-        if (parent->scene != scene) world.MoveTree(*this, *parent->scene);
+        if (parent->scene != scene)
+            world.MoveTree(*this, *parent->scene);
     }
     if (worldPositionStays) {
         transform.SetPosition(position);
         transform.SetRotation(rotation);
         glm::vec3 parentScale = parent ? parent->transform.LossyScale() : glm::vec3(1.0f);
         for (int axis = 0; axis < 3; ++axis) {
-            if (parentScale[axis] != 0.0f) transform.localScale[axis] = scale[axis] / parentScale[axis];
+            if (parentScale[axis] != 0.0f)
+                transform.localScale[axis] = scale[axis] / parentScale[axis];
         }
     }
     bool wasActive = activeInHierarchy;
@@ -71,7 +77,8 @@ GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
                 break;
             }
         }
-        if (slash == std::string_view::npos) return const_cast<GameObject*>(next);
+        if (slash == std::string_view::npos)
+            return const_cast<GameObject*>(next);
         nameOrPath.remove_prefix(slash + 1);
         current = next;
     }
@@ -80,8 +87,10 @@ GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
 
 GameObject* GameObject::FindDescendant(std::string_view childName) const {
     for (GameObject* child : children) {
-        if (child->name == childName) return child;
-        if (GameObject* found = child->FindDescendant(childName)) return found;
+        if (child->name == childName)
+            return child;
+        if (GameObject* found = child->FindDescendant(childName))
+            return found;
     }
     return nullptr;
 }
@@ -91,12 +100,15 @@ Behaviour* GameObject::AddComponent(const ComponentClass& componentClass) {
 }
 
 bool GameObject::SendMessage(std::string_view method, const Value& argument) {
-    if (!activeInHierarchy) return false;
+    if (!activeInHierarchy)
+        return false;
     bool received = false;
     for (size_t i = 0; i < components.size(); ++i) {
         Behaviour& component = *components[i];
-        if (component.Class().methods.Find(method)) received |= component.CallMethod(method, argument);
+        if (component.Class().methods.Find(method))
+            received |= component.CallMethod(method, argument);
     }
-    if (!received) spdlog::warn("message {} to {} has no receiver", method, name);
+    if (!received)
+        spdlog::warn("message {} to {} has no receiver", method, name);
     return received;
 }

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 struct GameTime {
-    static constexpr float fixedDeltaTime = 0.02f;  // seconds of game time per fixed step
+    static constexpr float fixedDeltaTime = 0.02f;    // seconds of game time per fixed step
     static constexpr int maxFixedStepsPerFrame = 16;  // a long stall does not snowball
 
     float deltaTime = 0.0f;          // game seconds of this frame (fixedDeltaTime in fixed steps)
     float unscaledDeltaTime = 0.0f;  // real seconds of this frame
     float timeScale = 1.0f;
-    double time = 0.0;               // game seconds since start
+    double time = 0.0;  // game seconds since start
     double unscaledTime = 0.0;
-    int64_t frameCount = 0;          // frames begun so far
+    int64_t frameCount = 0;  // frames begun so far
     bool inFixedStep = false;
 };

@@ -24,7 +24,9 @@ void Install(std::vector<spdlog::sink_ptr> sinks) {
 
 }  // namespace
 
-void InitConsoleOnly() { Install({MakeStderrSink()}); }
+void InitConsoleOnly() {
+    Install({MakeStderrSink()});
+}
 
 void InitWithFile(const std::filesystem::path& directory) {
     std::vector<spdlog::sink_ptr> sinks{MakeStderrSink()};

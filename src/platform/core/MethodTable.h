@@ -31,7 +31,8 @@ class MethodList {
 public:
     const MethodEntry* Find(std::string_view name) const {
         for (const MethodEntry& entry : entries) {
-            if (entry.name == name) return &entry;
+            if (entry.name == name)
+                return &entry;
         }
         return nullptr;
     }
@@ -40,13 +41,12 @@ public:
 protected:
     template <class Callable, class R, class... Args>
     void AddEntry(std::string name, Callable call) {
-        entries.push_back({std::move(name), sizeof...(Args), !std::is_void_v<R>,
-                           [call](void* self, std::span<const Value> args,
-                                  const TextContext* context, std::string* result,
-                                  std::string& error) {
-                               return Invoke<Callable, R, Args...>(call, self, args, context,
-                                                                   result, error);
-                           }});
+        entries.push_back(
+            {std::move(name), sizeof...(Args), !std::is_void_v<R>,
+             [call](void* self, std::span<const Value> args, const TextContext* context,
+                    std::string* result, std::string& error) {
+                 return Invoke<Callable, R, Args...>(call, self, args, context, result, error);
+             }});
     }
 
 private:
@@ -87,7 +87,8 @@ private:
     template <class P>
     static bool ConvertOne(const Value& value, P& out, size_t index, const TextContext* context,
                            std::string& error) {
-        if (ConvertValue(value, out, context)) return true;
+        if (ConvertValue(value, out, context))
+            return true;
         error = "argument " + std::to_string(index + 1) + " is not a valid " + KindOf<P>();
         return false;
     }

@@ -20,7 +20,8 @@ uint32_t Random::NextBits() {
 }
 
 int Random::Range(int min, int max) {
-    if (max <= min) return min;
+    if (max <= min)
+        return min;
     auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
     // Lemire's multiply-and-reject: unbiased for every span.
     uint64_t product = static_cast<uint64_t>(NextBits()) * span;
@@ -40,4 +41,6 @@ float Random::Value() {
     return static_cast<float>(NextBits() >> 8u) * (1.0f / 16777215.0f);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}

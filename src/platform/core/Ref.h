@@ -14,8 +14,7 @@ public:
     Ref(T* object) { Reset(object); }  // NOLINT: implicit on purpose, like a pointer
 
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) {  // NOLINT
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) {  // NOLINT
         Reset(other.Get());
     }
 

@@ -19,8 +19,8 @@ void Routine::promise_type::unhandled_exception() {
 
 void WaitForSeconds::await_suspend(Routine::Handle routine) const {
     RoutineRunner& runner = *routine.promise().runner;
-    routine.promise().wait = {RoutineWait::Kind::seconds, runner.Now() + seconds,
-                              runner.Frame(), nullptr};
+    routine.promise().wait = {RoutineWait::Kind::seconds, runner.Now() + seconds, runner.Frame(),
+                              nullptr};
 }
 
 void NextFrame::await_suspend(Routine::Handle routine) const {

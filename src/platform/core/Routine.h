@@ -21,8 +21,8 @@ public:
 struct RoutineWait {
     enum class Kind { none, seconds, nextFrame, endOfFrame, poll };
     Kind kind = Kind::none;
-    double until = 0.0;           // game time, for seconds
-    int64_t frame = 0;            // the frame in which the wait began (or, for endOfFrame, is due)
+    double until = 0.0;  // game time, for seconds
+    int64_t frame = 0;   // the frame in which the wait began (or, for endOfFrame, is due)
     const Pollable* source = nullptr;
 };
 
@@ -45,7 +45,8 @@ public:
     Routine(Routine&& other) noexcept : handle(other.handle) { other.handle = nullptr; }
     Routine& operator=(Routine&&) = delete;
     ~Routine() {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
     }
 
     // Hands the coroutine to its runner.

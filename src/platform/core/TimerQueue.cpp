@@ -8,7 +8,8 @@
 #include "platform/core/MethodTable.h"
 
 bool TimerQueue::Later(const Timer& left, const Timer& right) {
-    if (left.due != right.due) return left.due > right.due;
+    if (left.due != right.due)
+        return left.due > right.due;
     return left.sequence > right.sequence;
 }
 
@@ -26,10 +27,12 @@ void TimerQueue::Add(Behaviour& owner, const MethodEntry& method, double due, fl
 }
 
 void TimerQueue::Cancel(const Behaviour& owner, std::string_view name) {
-    if (isRunning && Matches(running, owner, name)) runningCancelled = true;
+    if (isRunning && Matches(running, owner, name))
+        runningCancelled = true;
     auto removed = std::remove_if(timers.begin(), timers.end(),
                                   [&](const Timer& t) { return Matches(t, owner, name); });
-    if (removed == timers.end()) return;
+    if (removed == timers.end())
+        return;
     timers.erase(removed, timers.end());
     std::make_heap(timers.begin(), timers.end(), Later);
 }
@@ -49,14 +52,15 @@ void TimerQueue::RunDue(double gameTime) {
         running = timers.back();
         timers.pop_back();
         Behaviour* owner = running.owner.Get();
-        if (!owner) continue;  // its component was destroyed
+        if (!owner)
+            continue;  // its component was destroyed
 
         isRunning = true;
         runningCancelled = false;
         std::string error;
         if (!running.method->invoke(owner, {}, nullptr, nullptr, error)) {
-            spdlog::error("timer {} of {}: {}", running.method->name,
-                          owner->GetGameObject().Name(), error);
+            spdlog::error("timer {} of {}: {}", running.method->name, owner->GetGameObject().Name(),
+                          error);
             runningCancelled = true;
         }
         isRunning = false;

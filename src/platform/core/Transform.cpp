@@ -46,13 +46,17 @@ glm::vec3 Transform::LossyScale() const {
     return parent ? parent->LossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return Mathf::QuatToEuler(localRotation); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return Mathf::QuatToEuler(localRotation);
+}
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation = Mathf::EulerToQuat(degrees);
 }
 
-glm::vec3 Transform::EulerAngles() const { return Mathf::QuatToEuler(Rotation()); }
+glm::vec3 Transform::EulerAngles() const {
+    return Mathf::QuatToEuler(Rotation());
+}
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
     SetRotation(Mathf::EulerToQuat(degrees));

@@ -10,8 +10,8 @@
 namespace {
 
 // The game's application id: the same machine gives other programs other identifiers.
-constexpr sd_id128_t applicationId = SD_ID128_MAKE(5e, 1c, 7a, 93, 0b, 42, 4f, d8, 9a, 61, 2e,
-                                                   c4, 38, 7d, f0, 15);
+constexpr sd_id128_t applicationId =
+    SD_ID128_MAKE(5e, 1c, 7a, 93, 0b, 42, 4f, d8, 9a, 61, 2e, c4, 38, 7d, f0, 15);
 
 std::string Hex(const sd_id128_t& id) {
     char text[SD_ID128_STRING_MAX];
@@ -35,10 +35,12 @@ std::string Device::DeriveIdentifier() {
         spdlog::warn("device: no machine id ({}); using this installation's own identifier",
                      std::strerror(-error));
     }
-    if (!dataDirectory) return RandomIdentifier();
+    if (!dataDirectory)
+        return RandomIdentifier();
     std::filesystem::path file = *dataDirectory / "device-id";
     std::string kept;
-    if (std::ifstream in(file); in >> kept && kept.size() == 32) return kept;
+    if (std::ifstream in(file); in >> kept && kept.size() == 32)
+        return kept;
     kept = RandomIdentifier();
     if (!(std::ofstream(file) << kept << '\n')) {
         spdlog::error("device: cannot keep the identifier in {}", file.string());
@@ -47,29 +49,41 @@ std::string Device::DeriveIdentifier() {
 }
 
 std::string Device::UniqueIdentifier() {
-    if (identifier) return *identifier;
-    if (!derivedIdentifier) derivedIdentifier = DeriveIdentifier();
+    if (identifier)
+        return *identifier;
+    if (!derivedIdentifier)
+        derivedIdentifier = DeriveIdentifier();
     return *derivedIdentifier;
 }
 
-SystemLanguage Device::Language() { return language ? *language : LanguageOfEnvironment(); }
+SystemLanguage Device::Language() {
+    return language ? *language : LanguageOfEnvironment();
+}
 
-LocalDateTime Device::Now() { return clock ? *clock : LocalDateTime::SystemNow(); }
+LocalDateTime Device::Now() {
+    return clock ? *clock : LocalDateTime::SystemNow();
+}
 
 void Device::UseDataDirectory(std::optional<std::filesystem::path> directory) {
     dataDirectory = std::move(directory);
     derivedIdentifier.reset();
 }
 
-void Device::OverrideIdentifier(std::optional<std::string> id) { identifier = std::move(id); }
+void Device::OverrideIdentifier(std::optional<std::string> id) {
+    identifier = std::move(id);
+}
 
 void Device::OverrideLanguage(std::optional<SystemLanguage> systemLanguage) {
     language = systemLanguage;
 }
 
-void Device::OverrideClock(std::optional<LocalDateTime> time) { clock = time; }
+void Device::OverrideClock(std::optional<LocalDateTime> time) {
+    clock = time;
+}
 
-void Device::AdvanceClock(int64_t seconds) { clock = Now().Plus(seconds); }
+void Device::AdvanceClock(int64_t seconds) {
+    clock = Now().Plus(seconds);
+}
 
 void Device::Reset() {
     dataDirectory.reset();

@@ -10,6 +10,10 @@ void BlobShadow::Reflect(FieldVisitor& v) {
     v.Field("fadeHeight", fadeHeight);
 }
 
-void BlobShadow::OnEnable() { RenderRegistry::shadows.Add(this); }
+void BlobShadow::OnEnable() {
+    RenderRegistry::shadows.Add(this);
+}
 
-void BlobShadow::OnDisable() { RenderRegistry::shadows.Remove(this); }
+void BlobShadow::OnDisable() {
+    RenderRegistry::shadows.Remove(this);
+}

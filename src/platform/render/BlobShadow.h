@@ -7,7 +7,7 @@ public:
     static constexpr const char* className = "BlobShadow";
 
     float radius = 0.8f;
-    float groundY = 0.0f;     // the height of the ground the shadow lies on
+    float groundY = 0.0f;  // the height of the ground the shadow lies on
     float opacity = 0.45f;
     float fadeHeight = 8.0f;  // gone this far above the ground
 

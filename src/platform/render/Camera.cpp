@@ -28,6 +28,10 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
-void Camera::OnEnable() { RenderRegistry::cameras.Add(this); }
+void Camera::OnEnable() {
+    RenderRegistry::cameras.Add(this);
+}
 
-void Camera::OnDisable() { RenderRegistry::cameras.Remove(this); }
+void Camera::OnDisable() {
+    RenderRegistry::cameras.Remove(this);
+}

@@ -8,6 +8,10 @@ void Light::Reflect(FieldVisitor& v) {
     v.Field("intensity", intensity);
 }
 
-void Light::OnEnable() { RenderRegistry::lights.Add(this); }
+void Light::OnEnable() {
+    RenderRegistry::lights.Add(this);
+}
 
-void Light::OnDisable() { RenderRegistry::lights.Remove(this); }
+void Light::OnDisable() {
+    RenderRegistry::lights.Remove(this);
+}

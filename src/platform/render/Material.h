@@ -10,8 +10,8 @@ public:
     explicit Material(std::string materialName) : Asset(std::move(materialName)) {}
 
     Color color;
-    bool vertexColor = true;   // multiply by the mesh's vertex colours
-    SpriteRef texture;         // none: untextured
+    bool vertexColor = true;  // multiply by the mesh's vertex colours
+    SpriteRef texture;        // none: untextured
     Color emissive{0, 0, 0, 1};
     bool transparent = false;  // alpha-blended, drawn after opaque geometry, back to front
     bool curved = true;        // bent by the curved world

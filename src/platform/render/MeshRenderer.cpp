@@ -9,6 +9,10 @@ void MeshRenderer::Reflect(FieldVisitor& v) {
     v.Field("color", color);
 }
 
-void MeshRenderer::OnEnable() { RenderRegistry::meshes.Add(this); }
+void MeshRenderer::OnEnable() {
+    RenderRegistry::meshes.Add(this);
+}
 
-void MeshRenderer::OnDisable() { RenderRegistry::meshes.Remove(this); }
+void MeshRenderer::OnDisable() {
+    RenderRegistry::meshes.Remove(this);
+}

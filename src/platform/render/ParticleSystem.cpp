@@ -33,12 +33,17 @@ void ParticleSystem::DeclareMethods(MethodTable<ParticleSystem>& table) {
 
 void ParticleSystem::Awake() {
     particles.assign(static_cast<size_t>(std::max(maxParticles, 0)), Particle{});
-    if (playOnAwake) Play();
+    if (playOnAwake)
+        Play();
 }
 
-void ParticleSystem::OnEnable() { RenderRegistry::particles.Add(this); }
+void ParticleSystem::OnEnable() {
+    RenderRegistry::particles.Add(this);
+}
 
-void ParticleSystem::OnDisable() { RenderRegistry::particles.Remove(this); }
+void ParticleSystem::OnDisable() {
+    RenderRegistry::particles.Remove(this);
+}
 
 void ParticleSystem::Play() {
     elapsed = 0.0f;
@@ -47,18 +52,22 @@ void ParticleSystem::Play() {
     Emit(burst);
 }
 
-void ParticleSystem::Stop() { emitting = false; }
+void ParticleSystem::Stop() {
+    emitting = false;
+}
 
-bool ParticleSystem::IsPlaying() const { return emitting || liveCount > 0; }
+bool ParticleSystem::IsPlaying() const {
+    return emitting || liveCount > 0;
+}
 
 void ParticleSystem::Emit(int count) {
     glm::vec3 origin = GetTransform().Position();
     for (int i = 0; i < count && liveCount < static_cast<int>(particles.size()); ++i) {
         Particle& particle = particles[liveCount++];
         particle.position = origin;
-        particle.velocity = velocity + glm::vec3(Random::Range(-spread, spread),
-                                                 Random::Range(-spread, spread),
-                                                 Random::Range(-spread, spread));
+        particle.velocity =
+            velocity + glm::vec3(Random::Range(-spread, spread), Random::Range(-spread, spread),
+                                 Random::Range(-spread, spread));
         particle.age = 0.0f;
         particle.lifetime = lifetime * Random::Range(0.7f, 1.0f);
     }

@@ -20,7 +20,7 @@ public:
     };
 
     int maxParticles = 64;
-    float duration = 1.0f;      // seconds of emission per play
+    float duration = 1.0f;  // seconds of emission per play
     bool looping = false;
     bool playOnAwake = false;
     float emissionRate = 30.0f;  // particles per second while emitting

@@ -9,7 +9,9 @@ namespace Primitives {
 
 namespace {
 
-glm::vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 ToVec4(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 // Adds one flat triangle; the winding is fixed so that cross(b - a, c - a) points along the
 // outward normal, for every primitive alike.
@@ -22,7 +24,8 @@ void AddTriangle(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 ou
         normal = -normal;
     }
     float length = glm::length(normal);
-    if (length <= 0.0f) return;  // degenerate: the pole of a sphere, say
+    if (length <= 0.0f)
+        return;  // degenerate: the pole of a sphere, say
     normal /= length;
     auto base = static_cast<uint32_t>(mesh.vertices.size());
     glm::vec4 rgba = ToVec4(color);
@@ -90,8 +93,8 @@ std::shared_ptr<Mesh> Cylinder(const std::string& name, float radius, float heig
                 r1 + glm::vec3(0, half, 0), r0 + glm::vec3(0, half, 0), outward, color);
         AddTriangle(*mesh, {0, half, 0}, r0 + glm::vec3(0, half, 0), r1 + glm::vec3(0, half, 0),
                     {0, 1, 0}, color);
-        AddTriangle(*mesh, {0, -half, 0}, r1 + glm::vec3(0, -half, 0),
-                    r0 + glm::vec3(0, -half, 0), {0, -1, 0}, color);
+        AddTriangle(*mesh, {0, -half, 0}, r1 + glm::vec3(0, -half, 0), r0 + glm::vec3(0, -half, 0),
+                    {0, -1, 0}, color);
     }
     return Finish(mesh);
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include <epoxy/gl.h>
-#include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
@@ -21,8 +21,12 @@
 
 namespace {
 
-glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
-glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+glm::vec4 Rgba(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 bool InWorld(const Behaviour& component, const World& world) {
     return &component.GetWorld() == &world;
@@ -51,7 +55,8 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     for (auto& [sprite, texture] : textures) glDeleteTextures(1, &texture);
-    if (emptyVertexArray) glDeleteVertexArrays(1, &emptyVertexArray);
+    if (emptyVertexArray)
+        glDeleteVertexArrays(1, &emptyVertexArray);
 }
 
 bool Renderer::Initialize() {
@@ -59,7 +64,7 @@ bool Renderer::Initialize() {
         !sky.Build("sky", Shaders::skyVertex, Shaders::skyFragment)) {
         return false;
     }
-    litUniforms = {lit.Location("uModel"),         lit.Location("uViewProjection"),
+    litUniforms = {lit.Location("uModel"),          lit.Location("uViewProjection"),
                    lit.Location("uCameraPosition"), lit.Location("uBend"),
                    lit.Location("uLightDirection"), lit.Location("uLightColor"),
                    lit.Location("uAmbientSky"),     lit.Location("uAmbientGround"),
@@ -91,13 +96,15 @@ bool Renderer::Initialize() {
 
 void Renderer::Render(World& world) {
     stats = {};
-    if (!ready) return;
+    if (!ready)
+        return;
     glViewport(0, 0, targetSize.x, targetSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     cameraOrder.clear();
     for (Camera* camera : RenderRegistry::cameras.Items()) {
-        if (InWorld(*camera, world)) cameraOrder.push_back(camera);
+        if (InWorld(*camera, world))
+            cameraOrder.push_back(camera);
     }
     std::stable_sort(cameraOrder.begin(), cameraOrder.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -107,7 +114,8 @@ void Renderer::Render(World& world) {
 void Renderer::DrawCamera(World& world, Camera& camera) {
     glm::ivec4 pixels(camera.viewport.x * targetSize.x, camera.viewport.y * targetSize.y,
                       camera.viewport.z * targetSize.x, camera.viewport.w * targetSize.y);
-    if (pixels.z <= 0 || pixels.w <= 0) return;
+    if (pixels.z <= 0 || pixels.w <= 0)
+        return;
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
@@ -135,7 +143,8 @@ void Renderer::DrawCamera(World& world, Camera& camera) {
     lit.Use();
     SetFrameUniforms(camera, viewProjection);
     DrawOpaque(world, camera);
-    if (camera.clear == CameraClear::sky) DrawSky(viewProjection);
+    if (camera.clear == CameraClear::sky)
+        DrawSky(viewProjection);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -150,7 +159,8 @@ void Renderer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProje
     glm::vec3 lightDirection(0.3f, -0.8f, 0.5f);
     glm::vec3 lightColor(1.0f);
     for (Light* light : RenderRegistry::lights.Items()) {
-        if (&light->GetWorld() != &camera.GetWorld()) continue;
+        if (&light->GetWorld() != &camera.GetWorld())
+            continue;
         lightDirection = light->GetTransform().Forward();
         lightColor = Rgb(light->color) * light->intensity;
         break;
@@ -186,7 +196,8 @@ void Renderer::DrawSky(const glm::mat4& viewProjection) {
 
 bool Renderer::Visible(const MeshRenderer& renderer, const Camera& camera) const {
     const GameObject& object = renderer.GetGameObject();
-    if (!camera.ShowsLayer(object.Layer()) || !renderer.mesh || !renderer.material) return false;
+    if (!camera.ShowsLayer(object.Layer()) || !renderer.mesh || !renderer.material)
+        return false;
     // A bounding sphere in view space against the near, far and side planes. The vertical
     // planes are left out: the bend moves far geometry down the screen.
     const Transform& transform = object.GetTransform();
@@ -194,7 +205,8 @@ bool Renderer::Visible(const MeshRenderer& renderer, const Camera& camera) const
     float radius = renderer.mesh->boundsRadius * std::max({scale.x, scale.y, scale.z});
     glm::vec3 center = glm::vec3(frame.view * transform.LocalToWorldMatrix() *
                                  glm::vec4(renderer.mesh->boundsCenter, 1.0f));
-    if (center.z + radius < camera.nearClip || center.z - radius > camera.farClip) return false;
+    if (center.z + radius < camera.nearClip || center.z - radius > camera.farClip)
+        return false;
     return std::abs(center.x) <= center.z * frame.tanHalfWidth + radius * frame.sideSlack;
 }
 
@@ -206,8 +218,9 @@ void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     lit.Set(litUniforms.emissive, Rgb(material.emissive));
     lit.Set(litUniforms.unlit, material.unlit ? 1.0f : 0.0f);
     bool bent = material.curved && RenderSettings::curvedWorld;
-    lit.Set(litUniforms.bend, glm::vec4(RenderSettings::bendHorizontal, RenderSettings::bendVertical,
-                                        RenderSettings::bendBias, bent ? 1.0f : 0.0f));
+    lit.Set(litUniforms.bend,
+            glm::vec4(RenderSettings::bendHorizontal, RenderSettings::bendVertical,
+                      RenderSettings::bendBias, bent ? 1.0f : 0.0f));
     if (material.texture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureOf(*material.texture));
@@ -224,7 +237,8 @@ void Renderer::DrawOpaque(World& world, const Camera& camera) {
     transparentQueue.clear();
     glm::vec3 eye = camera.GetTransform().Position();
     for (const MeshRenderer* renderer : RenderRegistry::meshes.Items()) {
-        if (!InWorld(*renderer, world) || !Visible(*renderer, camera)) continue;
+        if (!InWorld(*renderer, world) || !Visible(*renderer, camera))
+            continue;
         const Transform& transform = renderer->GetTransform();
         if (renderer->material->transparent) {
             transparentQueue.push_back({renderer, glm::length(transform.Position() - eye)});
@@ -253,10 +267,11 @@ void Renderer::DrawShadows(World& world, const Camera& camera) {
         glm::vec3 position = shadow->GetTransform().Position();
         float height = std::max(position.y - shadow->groundY, 0.0f);
         float fade = std::clamp(1.0f - height / shadow->fadeHeight, 0.0f, 1.0f);
-        if (fade <= 0.0f) continue;
+        if (fade <= 0.0f)
+            continue;
         float radius = shadow->radius * (0.6f + 0.4f * fade);
-        glm::mat4 model = glm::translate(glm::mat4(1.0f),
-                                         {position.x, shadow->groundY + 0.03f, position.z});
+        glm::mat4 model =
+            glm::translate(glm::mat4(1.0f), {position.x, shadow->groundY + 0.03f, position.z});
         model = glm::scale(model, glm::vec3(radius, 1.0f, radius));
         DrawMesh(*shadowQuad, *shadowMaterial, model, {1, 1, 1, shadow->opacity * fade});
     }
@@ -282,13 +297,15 @@ void Renderer::DrawParticles(World& world, const Camera& camera) {
             auto base = static_cast<uint32_t>(mesh.vertices.size());
             glm::vec3 corners[4] = {-right - up, right - up, right + up, -right + up};
             for (const glm::vec3& corner : corners) {
-                mesh.vertices.push_back({particle.position + corner * half, -view.Forward(), color, {}});
+                mesh.vertices.push_back(
+                    {particle.position + corner * half, -view.Forward(), color, {}});
             }
             mesh.indices.insert(mesh.indices.end(),
                                 {base, base + 2, base + 1, base, base + 3, base + 2});
         }
     }
-    if (mesh.indices.empty()) return;
+    if (mesh.indices.empty())
+        return;
     mesh.MarkChanged();
     glDisable(GL_CULL_FACE);
     DrawMesh(mesh, *particleMaterial, glm::mat4(1.0f), {1, 1, 1, 1});
@@ -297,7 +314,8 @@ void Renderer::DrawParticles(World& world, const Camera& camera) {
 
 uint32_t Renderer::TextureOf(const Sprite& sprite) {
     auto found = textures.find(&sprite);
-    if (found != textures.end()) return found->second;
+    if (found != textures.end())
+        return found->second;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

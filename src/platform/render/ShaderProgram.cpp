@@ -1,8 +1,8 @@
 #include "platform/render/ShaderProgram.h"
 
 #include <epoxy/gl.h>
-#include <glm/gtc/type_ptr.hpp>
 #include <spdlog/spdlog.h>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace {
 
@@ -26,13 +26,15 @@ GLuint Compile(const char* name, GLenum kind, const char* source) {
 }  // namespace
 
 ShaderProgram::~ShaderProgram() {
-    if (program) glDeleteProgram(program);
+    if (program)
+        glDeleteProgram(program);
 }
 
 bool ShaderProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource) {
     GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vertex || !fragment) return false;
+    if (!vertex || !fragment)
+        return false;
     program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -50,17 +52,22 @@ bool ShaderProgram::Build(const char* name, const char* vertexSource, const char
     return true;
 }
 
-void ShaderProgram::Use() const { glUseProgram(program); }
+void ShaderProgram::Use() const {
+    glUseProgram(program);
+}
 
 int ShaderProgram::Location(const char* uniform) {
     auto found = locations.find(uniform);
-    if (found != locations.end()) return found->second;
+    if (found != locations.end())
+        return found->second;
     int location = glGetUniformLocation(program, uniform);
     locations.emplace(uniform, location);
     return location;
 }
 
-void ShaderProgram::Set(int location, float value) const { glUniform1f(location, value); }
+void ShaderProgram::Set(int location, float value) const {
+    glUniform1f(location, value);
+}
 void ShaderProgram::Set(int location, const glm::vec2& value) const {
     glUniform2fv(location, 1, glm::value_ptr(value));
 }
@@ -73,4 +80,6 @@ void ShaderProgram::Set(int location, const glm::vec4& value) const {
 void ShaderProgram::Set(int location, const glm::mat4& value) const {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
-void ShaderProgram::SetInt(int location, int value) const { glUniform1i(location, value); }
+void ShaderProgram::SetInt(int location, int value) const {
+    glUniform1i(location, value);
+}

@@ -8,7 +8,10 @@
 class Sprite : public Asset {
 public:
     Sprite(std::string spriteName, int pixelWidth, int pixelHeight, std::vector<uint8_t> rgba)
-        : Asset(std::move(spriteName)), width(pixelWidth), height(pixelHeight), pixels(std::move(rgba)) {}
+        : Asset(std::move(spriteName)),
+          width(pixelWidth),
+          height(pixelHeight),
+          pixels(std::move(rgba)) {}
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -19,21 +19,36 @@ bool HasDisplay() {
 
 KeyCode KeyOf(SDL_Keycode key) {
     switch (key) {
-        case SDLK_ESCAPE: return KeyCode::escape;
-        case SDLK_AC_BACK: return KeyCode::escape;
-        case SDLK_LEFT: return KeyCode::left;
-        case SDLK_a: return KeyCode::left;
-        case SDLK_RIGHT: return KeyCode::right;
-        case SDLK_d: return KeyCode::right;
-        case SDLK_UP: return KeyCode::up;
-        case SDLK_w: return KeyCode::up;
-        case SDLK_DOWN: return KeyCode::down;
-        case SDLK_s: return KeyCode::down;
-        case SDLK_SPACE: return KeyCode::space;
-        case SDLK_F11: return KeyCode::f11;
-        case SDLK_RETURN: return KeyCode::enter;
-        case SDLK_BACKSPACE: return KeyCode::backspace;
-        default: return KeyCode::none;
+        case SDLK_ESCAPE:
+            return KeyCode::escape;
+        case SDLK_AC_BACK:
+            return KeyCode::escape;
+        case SDLK_LEFT:
+            return KeyCode::left;
+        case SDLK_a:
+            return KeyCode::left;
+        case SDLK_RIGHT:
+            return KeyCode::right;
+        case SDLK_d:
+            return KeyCode::right;
+        case SDLK_UP:
+            return KeyCode::up;
+        case SDLK_w:
+            return KeyCode::up;
+        case SDLK_DOWN:
+            return KeyCode::down;
+        case SDLK_s:
+            return KeyCode::down;
+        case SDLK_SPACE:
+            return KeyCode::space;
+        case SDLK_F11:
+            return KeyCode::f11;
+        case SDLK_RETURN:
+            return KeyCode::enter;
+        case SDLK_BACKSPACE:
+            return KeyCode::backspace;
+        default:
+            return KeyCode::none;
     }
 }
 
@@ -42,7 +57,8 @@ KeyCode KeyOf(SDL_Keycode key) {
 std::unique_ptr<Window> Window::Open(const Options& options) {
     std::unique_ptr<Window> made(new Window());
     made->offscreen = !HasDisplay();
-    if (made->offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (made->offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         spdlog::error("window: no video ({})", SDL_GetError());
         return nullptr;
@@ -74,8 +90,10 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
 }
 
 Window::~Window() {
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
+    if (context)
+        SDL_GL_DeleteContext(context);
+    if (window)
+        SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -91,7 +109,8 @@ void Window::SetIcon() {
     }
     SDL_Surface* icon = SDL_CreateRGBSurfaceFrom(pixels.data(), size, size, 32, size * 4,
                                                  0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
-    if (!icon) return;
+    if (!icon)
+        return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
@@ -113,9 +132,7 @@ bool Window::PollEvents() {
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     float scale = windowWidth > 0 ? static_cast<float>(drawable.x) / windowWidth : 1.0f;
     // Window coordinates have their origin at the top left; the game's at the bottom left.
-    auto toScreen = [&](int x, int y) {
-        return glm::vec2(x * scale, drawable.y - y * scale);
-    };
+    auto toScreen = [&](int x, int y) { return glm::vec2(x * scale, drawable.y - y * scale); };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -124,20 +141,24 @@ bool Window::PollEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (event.key.repeat) break;
+                if (event.key.repeat)
+                    break;
                 KeyCode key = KeyOf(event.key.keysym.sym);
-                if (key == KeyCode::f11 && event.type == SDL_KEYDOWN) ToggleFullscreen();
+                if (key == KeyCode::f11 && event.type == SDL_KEYDOWN)
+                    ToggleFullscreen();
                 Input::QueueKey(key, event.type == SDL_KEYDOWN);
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (event.button.which == SDL_TOUCH_MOUSEID) break;  // the touch events say it
+                if (event.button.which == SDL_TOUCH_MOUSEID)
+                    break;  // the touch events say it
                 Input::QueueMouseButton(event.button.button - 1, event.type == SDL_MOUSEBUTTONDOWN,
                                         toScreen(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (event.motion.which == SDL_TOUCH_MOUSEID)
+                    break;
                 Input::QueueMouseMove(toScreen(event.motion.x, event.motion.y));
                 break;
             case SDL_FINGERDOWN:
@@ -146,7 +167,8 @@ bool Window::PollEvents() {
                 TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::began
                                    : event.type == SDL_FINGERUP ? TouchPhase::ended
                                                                 : TouchPhase::moved;
-                glm::vec2 position(event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y);
+                glm::vec2 position(event.tfinger.x * drawable.x,
+                                   (1.0f - event.tfinger.y) * drawable.y);
                 Input::QueueTouch(static_cast<int>(event.tfinger.fingerId), phase, position);
                 break;
             }
@@ -162,4 +184,6 @@ bool Window::PollEvents() {
     return !closeRequested;
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(window); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window);
+}

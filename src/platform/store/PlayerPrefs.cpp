@@ -1,6 +1,8 @@
 #include "platform/store/PlayerPrefs.h"
 
-void PlayerPrefs::Bind(PreferencesStore* store) { bound = store; }
+void PlayerPrefs::Bind(PreferencesStore* store) {
+    bound = store;
+}
 
 PreferencesStore& PlayerPrefs::Store() {
     static PreferencesStore inMemory;

@@ -15,7 +15,9 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {}) {
         return Store().GetString(key, fallback);
     }
-    static int GetInt(std::string_view key, int fallback = 0) { return Store().GetInt(key, fallback); }
+    static int GetInt(std::string_view key, int fallback = 0) {
+        return Store().GetInt(key, fallback);
+    }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void SetString(std::string_view key, std::string_view value) {
         Store().SetString(key, value);

@@ -64,7 +64,7 @@ private:
         std::string text;
     };
     struct Change {
-        std::string key;            // empty with deleteAll
+        std::string key;             // empty with deleteAll
         std::optional<Entry> value;  // nullopt: delete
         bool deleteAll = false;
     };
@@ -84,7 +84,7 @@ private:
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable drained;
-    std::vector<Change> queued;  // saved, not yet written; guarded by mutex
+    std::vector<Change> queued;    // saved, not yet written; guarded by mutex
     uint64_t savedSerial = 0;      // Save() calls so far
     uint64_t attemptedSerial = 0;  // the last Save() whose changes the writer has tried
     bool stopping = false;

@@ -125,7 +125,7 @@ const std::vector<BadContent> badContent = {
 };
 
 class ContentErrorsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { RegisterComponents(); }
     TempDirectory folder;
 };

@@ -12,7 +12,7 @@ namespace {
 using namespace ContentTestKit;
 
 class ContentLoadTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { RegisterComponents(); }
 
     void Write(const std::string& relative, const std::string& text) {

@@ -15,18 +15,18 @@
 namespace ContentTestKit {
 
 class TestSound : public Asset {
-  public:
+public:
     using Asset::Asset;
 };
 
 class TestPicture : public Asset {
-  public:
+public:
     using Asset::Asset;
 };
 
 // A component with a field of every kind the tests need, which notes what it saw on waking.
 class ContentSpinner : public Component<ContentSpinner> {
-  public:
+public:
     static constexpr const char* className = "ContentSpinner";
     float speed = 0.0f;
     int laps = 0;
@@ -54,7 +54,7 @@ class ContentSpinner : public Component<ContentSpinner> {
         v.Field("sound", sound);
     }
 
-  protected:
+protected:
     void Awake() override {
         ++awakeCount;
         speedAtAwake = speed;
@@ -62,7 +62,7 @@ class ContentSpinner : public Component<ContentSpinner> {
 };
 
 class ContentLamp : public Component<ContentLamp> {
-  public:
+public:
     static constexpr const char* className = "ContentLamp";
     float intensity = 1.0f;
     void Reflect(FieldVisitor& v) override { v.Field("intensity", intensity); }

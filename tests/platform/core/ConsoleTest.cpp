@@ -8,7 +8,9 @@
 namespace {
 
 enum class Stage { menu, play };
-constexpr auto EnumNames(Stage) { return std::to_array<std::string_view>({"menu", "play"}); }
+constexpr auto EnumNames(Stage) {
+    return std::to_array<std::string_view>({"menu", "play"});
+}
 
 // A static record of the same shape as the game's state record.
 struct Record {
@@ -108,12 +110,12 @@ TEST_F(ConsoleTest, TheFirstBadLineStopsTheRunWithItsLineNumber) {
         {"set Record.coins lots\n", "error: line 1: cannot set Record.coins to 'lots' (a int)\n"},
         {"expect Record.stage sleeping\n",
          "error: line 1: 'sleeping' is not a valid enum for Record.stage\n"},
-        {"call Record.AddCoins\n",
-         "error: line 1: Record.AddCoins: takes 1 argument(s), got 0\n"},
+        {"call Record.AddCoins\n", "error: line 1: Record.AddCoins: takes 1 argument(s), got 0\n"},
         {"call Record.AddCoins x\n",
          "error: line 1: Record.AddCoins: argument 1 is not a valid int\n"},
         {"call Record.Fly\n", "error: line 1: Record has no method 'Fly'\n"},
-        {"get ConsoleRunner.lane\n", "error: line 1: no active ConsoleRunner in the loaded scenes\n"},
+        {"get ConsoleRunner.lane\n",
+         "error: line 1: no active ConsoleRunner in the loaded scenes\n"},
         {"call Record.Greet \"open\n", "error: line 1: unclosed quote\n"},
         {"quit now\n", "error: line 1: quit takes no arguments\n"},
     };

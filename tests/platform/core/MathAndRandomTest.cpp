@@ -10,8 +10,8 @@ namespace {
 
 TEST(MathfTest, RoundsHalvesToTheEvenNeighbour) {
     const std::pair<double, int> cases[] = {
-        {0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4},  {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.49, 2}, {2.51, 3},  {-2.51, -3}, {7.0, 7}, {0.0, 0},  {1e12, INT_MAX},
+        {0.5, 0},  {1.5, 2},  {2.5, 2},    {3.5, 4}, {-0.5, 0}, {-1.5, -2},      {-2.5, -2},
+        {2.49, 2}, {2.51, 3}, {-2.51, -3}, {7.0, 7}, {0.0, 0},  {1e12, INT_MAX},
     };
     for (auto [value, expected] : cases) EXPECT_EQ(Mathf::RoundToInt(value), expected) << value;
     EXPECT_EQ(Mathf::RoundHalfToEven(8.5), 8.0);

@@ -9,7 +9,9 @@
 namespace {
 
 enum class Mood { calm, play, over };
-constexpr auto EnumNames(Mood) { return std::to_array<std::string_view>({"calm", "play", "over"}); }
+constexpr auto EnumNames(Mood) {
+    return std::to_array<std::string_view>({"calm", "play", "over"});
+}
 
 class Everything : public Component<Everything> {
 public:
@@ -91,19 +93,32 @@ TEST_F(ReflectionTest, TextsReadBackIntoEveryKindOfFieldAndBadOnesChangeNothing)
         const char* expected;  // nullptr: refused, field unchanged
     };
     const Case cases[] = {
-        {"count", "-12", "-12"},      {"count", "12.5", nullptr},   {"count", "", nullptr},
+        {"count", "-12", "-12"},
+        {"count", "12.5", nullptr},
+        {"count", "", nullptr},
         {"count", "99999999999", nullptr},
-        {"speed", "2.5e-3", "0.0025"}, {"speed", "nan", nullptr},    {"speed", "x", nullptr},
+        {"speed", "2.5e-3", "0.0025"},
+        {"speed", "nan", nullptr},
+        {"speed", "x", nullptr},
         {"distance", "1234.5", "1234.5"},
-        {"on", "true", "true"},        {"on", "yes", nullptr},
+        {"on", "true", "true"},
+        {"on", "yes", nullptr},
         {"text", "two words", "two words"},
-        {"pair", "1, 2", "1,2"},       {"pair", "1", nullptr},
+        {"pair", "1, 2", "1,2"},
+        {"pair", "1", nullptr},
         {"point", "0,-1,2.5", "0,-1,2.5"},
-        {"tint", "#ff000080", "1,0,0,0.5019608"}, {"tint", "#12", nullptr},
-        {"mood", "over", "over"},      {"mood", "1", "play"},        {"mood", "7", nullptr},
-        {"codes", "C02", "C02"},       {"codes", "", ""},
-        {"numbers", "1;2;3", "1;2;3"}, {"numbers", "1;x", nullptr},
-        {"target", "Other", "Other"},  {"target", "none", "none"},   {"target", "Nobody", nullptr},
+        {"tint", "#ff000080", "1,0,0,0.5019608"},
+        {"tint", "#12", nullptr},
+        {"mood", "over", "over"},
+        {"mood", "1", "play"},
+        {"mood", "7", nullptr},
+        {"codes", "C02", "C02"},
+        {"codes", "", ""},
+        {"numbers", "1;2;3", "1;2;3"},
+        {"numbers", "1;x", nullptr},
+        {"target", "Other", "Other"},
+        {"target", "none", "none"},
+        {"target", "Nobody", nullptr},
         {"peer", "Other", "Other"},
     };
     for (const Case& c : cases) {

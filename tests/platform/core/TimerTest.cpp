@@ -13,7 +13,8 @@ public:
 
     void Tick() {
         ++ticks;
-        if (stopAfterThird && ticks == 3) CancelInvoke("Tick");
+        if (stopAfterThird && ticks == 3)
+            CancelInvoke("Tick");
     }
     void Ping() { ++pings; }
     int NeedsArgument(int value) { return value; }

@@ -42,7 +42,8 @@ TEST(LocalDateTimeTest, ParsesPrintsAndMovesAcrossTheCalendar) {
     ASSERT_TRUE(time);
     EXPECT_EQ(time->Plus(45).ToText(), "2027-01-01 00:00:15");
     EXPECT_EQ(time->Plus(-86400 * 365).ToText(), "2025-12-31 23:59:30");
-    EXPECT_EQ(LocalDateTime::Parse("2028-03-01 00:00:00")->Plus(-1).ToText(), "2028-02-29 23:59:59");
+    EXPECT_EQ(LocalDateTime::Parse("2028-03-01 00:00:00")->Plus(-1).ToText(),
+              "2028-02-29 23:59:59");
     EXPECT_EQ(time->Plus(60).SecondsSince(*time), 60);
     for (const char* bad : {"2026-02-30 10:00:00", "2026-12-23", "2026-12-23 25:00:00",
                             "2026-1-23 10:00:00", "26-12-23 10:00:00x", "abcd-ef-gh ij:kl:mn"}) {

@@ -24,7 +24,8 @@ double MeanDifference(const Image& a, const Image& b, Region region) {
     for (int y = region.y0; y < region.y1; ++y) {
         for (int x = region.x0; x < region.x1; ++x) {
             size_t at = (static_cast<size_t>(y) * a.width + x) * 4;
-            for (int c = 0; c < 3; ++c) total += std::abs(int(a.rgba[at + c]) - int(b.rgba[at + c]));
+            for (int c = 0; c < 3; ++c)
+                total += std::abs(int(a.rgba[at + c]) - int(b.rgba[at + c]));
             count += 3;
         }
     }
@@ -55,16 +56,24 @@ protected:
         std::string shots = directory->Path().string();
         GameRun run = RunGame(*directory, "--seed 1",
                               "frames 45\n"
-                              "screenshot " + shots + "/street.png\n"
-                              "set RenderSettings.curvedWorld false\n"
-                              "screenshot " + shots + "/flat.png\n"
-                              "set RenderSettings.curvedWorld true\n"
-                              "set RenderSettings.fog false\n"
-                              "screenshot " + shots + "/clear.png\n"
-                              "set RenderSettings.fog true\n"
-                              "set Camera.cullingMask -257\n"  // every layer but RQX-Hero (8)
-                              "screenshot " + shots + "/noHero.png\n"
-                              "quit\n");
+                              "screenshot " +
+                                  shots +
+                                  "/street.png\n"
+                                  "set RenderSettings.curvedWorld false\n"
+                                  "screenshot " +
+                                  shots +
+                                  "/flat.png\n"
+                                  "set RenderSettings.curvedWorld true\n"
+                                  "set RenderSettings.fog false\n"
+                                  "screenshot " +
+                                  shots +
+                                  "/clear.png\n"
+                                  "set RenderSettings.fog true\n"
+                                  "set Camera.cullingMask -257\n"  // every layer but RQX-Hero (8)
+                                  "screenshot " +
+                                  shots +
+                                  "/noHero.png\n"
+                                  "quit\n");
         ASSERT_EQ(run.status, 0) << run.output;
     }
     static void TearDownTestSuite() { delete directory; }
@@ -81,7 +90,8 @@ TEST_F(ScreenshotTest, TheStreetMatchesItsReferenceImage) {
     Image street = Shot("street.png");
     ASSERT_EQ(street.width, 540);
     ASSERT_EQ(street.height, 960);
-    auto reference = ScreenCapture::ReadPng(std::string(TARVOLO_SOURCE_DIR) + "/tests/reference/street.png");
+    auto reference =
+        ScreenCapture::ReadPng(std::string(TARVOLO_SOURCE_DIR) + "/tests/reference/street.png");
     ASSERT_TRUE(reference) << "tests/reference/street.png";
     EXPECT_LT(MeanDifference(street, *reference, whole), 3.0);
     EXPECT_LT(ChangedShare(street, *reference, whole), 0.01);
@@ -90,7 +100,7 @@ TEST_F(ScreenshotTest, TheStreetMatchesItsReferenceImage) {
 TEST_F(ScreenshotTest, TheBendMovesTheFarStreetAndLeavesTheNearOneAlone) {
     Image bent = Shot("street.png");
     Image flat = Shot("flat.png");
-    EXPECT_GT(ChangedShare(bent, flat, {0, 150, 540, 450}), 0.05);  // far buildings drop
+    EXPECT_GT(ChangedShare(bent, flat, {0, 150, 540, 450}), 0.05);   // far buildings drop
     EXPECT_LT(MeanDifference(bent, flat, {0, 860, 540, 960}), 1.0);  // the rails at the feet
 }
 
