@@ -97,8 +97,7 @@ void BM_LoadAllWithATwoThousandObjectScene(benchmark::State& state) {
         World world;
         ContentLibrary library(world);
         auto errors = library.LoadAll(content.Folder());
-        if (!errors.empty())
-            state.SkipWithError(errors.front().c_str());
+        if (!errors.empty()) state.SkipWithError(errors.front().c_str());
         benchmark::DoNotOptimize(errors);
     }
 }
@@ -110,8 +109,7 @@ void BM_LoadSceneOfTwoThousandObjects(benchmark::State& state) {
     World world;
     ContentLibrary library(world);
     auto errors = library.LoadAll(content.Folder());
-    if (!errors.empty())
-        state.SkipWithError(errors.front().c_str());
+    if (!errors.empty()) state.SkipWithError(errors.front().c_str());
     for (auto _ : state) world.LoadSceneNow("Big");
     state.counters["objects"] = static_cast<double>(world.ActiveScene().Objects().size());
 }

@@ -32,8 +32,7 @@ void BM_FrameOfBusyWorld(benchmark::State& state) {
     for (int i = 0; i < components; ++i) {
         // Ten components an object, as props and pickups carry a few each.
         static GameObject* holder = nullptr;
-        if (i % 10 == 0)
-            holder = world.CreateObject("prop");
+        if (i % 10 == 0) holder = world.CreateObject("prop");
         spinners.push_back(holder->AddComponent<Spinner>());
     }
     for (int i = 0; i < timers; ++i) {

@@ -49,8 +49,7 @@ void BM_ProtectedSaveOnGameThread(benchmark::State& state) {
         Modules::SaveCoin();
         auto end = std::chrono::steady_clock::now();
         microseconds.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
-        if (microseconds.size() % 256 == 0)
-            bench.Store().Flush();  // keep the queue short
+        if (microseconds.size() % 256 == 0) bench.Store().Flush();  // keep the queue short
     }
     std::sort(microseconds.begin(), microseconds.end());
     state.counters["p50_us"] = microseconds[microseconds.size() / 2];

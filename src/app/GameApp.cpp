@@ -26,14 +26,12 @@ namespace {
 // executable sits in, else the source tree it was built from.
 std::filesystem::path AssetsDirectory() {
     std::string configured = Settings::Get("assetsDirectory", "");
-    if (!configured.empty())
-        return configured;
+    if (!configured.empty()) return configured;
     std::error_code error;
     auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         auto beside = executable.parent_path().parent_path() / "assets";
-        if (std::filesystem::is_directory(beside / "scenes"))
-            return beside;
+        if (std::filesystem::is_directory(beside / "scenes")) return beside;
     }
     return TARVOLO_ASSETS_DIR;
 }
@@ -44,8 +42,7 @@ GameApp::GameApp(LaunchOptions launchOptions) : options(std::move(launchOptions)
 
 GameApp::~GameApp() {
     console.reset();
-    if (world && input)
-        world->RemoveSystem(*input);
+    if (world && input) world->RemoveSystem(*input);
     window.reset();
     world.reset();  // objects' last hooks may still save
     content.reset();
@@ -55,11 +52,9 @@ GameApp::~GameApp() {
 void GameApp::SetUpServices() {
     Log::InitConsoleOnly();
     std::optional<std::filesystem::path> directory = DataDirectory::Resolve(options.dataDirectory);
-    if (directory)
-        Log::InitWithFile(*directory);
+    if (directory) Log::InitWithFile(*directory);
 
-    if (auto file = Settings::DefaultFile(options.dataDirectory))
-        Settings::LoadFile(*file);
+    if (auto file = Settings::DefaultFile(options.dataDirectory)) Settings::LoadFile(*file);
     for (const auto& [name, value] : options.settings) Settings::Set(name, value);
 
     Device::UseDataDirectory(directory);
@@ -110,10 +105,8 @@ bool GameApp::OpenWindow(std::ostream& err) {
 }
 
 int GameApp::Run(std::istream& commands, std::ostream& out, std::ostream& err) {
-    if (!StartUp(out, err))
-        return 1;
-    if (!options.headless && !OpenWindow(err))
-        return 1;
+    if (!StartUp(out, err)) return 1;
+    if (!options.headless && !OpenWindow(err)) return 1;
     std::ifstream script;
     if (options.script) {
         script.open(*options.script);
@@ -122,13 +115,11 @@ int GameApp::Run(std::istream& commands, std::ostream& out, std::ostream& err) {
             return 1;
         }
     }
-    if (options.headless)
-        return console->Run(options.script ? script : commands);
+    if (options.headless) return console->Run(options.script ? script : commands);
     // In a window: a script runs first (tests, demos); then the player plays until closing.
     if (options.script) {
         int status = console->Run(script);
-        if (status != 0 || console->QuitRequested())
-            return status;
+        if (status != 0 || console->QuitRequested()) return status;
     }
     if (window->IsOffscreen()) {
         // Nobody could see or close it.

@@ -10,11 +10,9 @@
 
 std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
     std::unique_ptr<Window> window = Window::Open({});
-    if (!window)
-        return nullptr;
+    if (!window) return nullptr;
     std::unique_ptr<GameWindow> made(new GameWindow(world, std::move(window)));
-    if (!made->renderer.Initialize())
-        return nullptr;
+    if (!made->renderer.Initialize()) return nullptr;
     world.AddSystem(made->renderer);
     return made;
 }
@@ -54,10 +52,8 @@ bool GameWindow::Screenshot(const std::filesystem::path& file) {
 
 void GameWindow::AddCommands(Console& console) {
     console.AddCommand("screenshot", [this](auto args, auto) -> std::string {
-        if (args.size() != 1)
-            return "screenshot takes one FILE";
-        if (!Screenshot(args[0]))
-            return "cannot write screenshot " + args[0];
+        if (args.size() != 1) return "screenshot takes one FILE";
+        if (!Screenshot(args[0])) return "cannot write screenshot " + args[0];
         return {};
     });
 }

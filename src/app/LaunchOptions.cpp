@@ -57,18 +57,15 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.showVersion = true;
         } else if (option == "--data-dir") {
             const std::string* text = value();
-            if (!text)
-                return std::nullopt;
+            if (!text) return std::nullopt;
             options.dataDirectory = *text;
         } else if (option == "--script") {
             const std::string* text = value();
-            if (!text)
-                return std::nullopt;
+            if (!text) return std::nullopt;
             options.script = *text;
         } else if (option == "--seed") {
             const std::string* text = value();
-            if (!text)
-                return std::nullopt;
+            if (!text) return std::nullopt;
             unsigned long long seed = 0;
             auto result = std::from_chars(text->data(), text->data() + text->size(), seed);
             if (result.ec != std::errc{} || result.ptr != text->data() + text->size()) {
@@ -78,8 +75,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.seed = seed;
         } else if (option == "--frame-dt") {
             const std::string* text = value();
-            if (!text)
-                return std::nullopt;
+            if (!text) return std::nullopt;
             float seconds = 0;
             if (!FieldText::ParseFloat(*text, seconds) || seconds <= 0.0f || seconds > 1.0f) {
                 error = "--frame-dt takes seconds between 0 and 1, not '" + *text + "'";
@@ -88,8 +84,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.frameSeconds = seconds;
         } else if (option == "--device-id") {
             const std::string* text = value();
-            if (!text)
-                return std::nullopt;
+            if (!text) return std::nullopt;
             if (text->empty()) {
                 error = "--device-id takes a non-empty identifier";
                 return std::nullopt;
@@ -97,8 +92,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.deviceId = *text;
         } else if (option == "--system-language") {
             const std::string* text = value();
-            if (!text)
-                return std::nullopt;
+            if (!text) return std::nullopt;
             SystemLanguage language{};
             if (!FieldCodec<SystemLanguage>::FromText(language, *text, nullptr)) {
                 error =
@@ -108,8 +102,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.systemLanguage = language;
         } else if (option == "--clock") {
             const std::string* text = value();
-            if (!text)
-                return std::nullopt;
+            if (!text) return std::nullopt;
             options.clock = LocalDateTime::Parse(*text);
             if (!options.clock) {
                 error = "--clock takes \"YYYY-MM-DD HH:MM:SS\", not '" + *text + "'";
@@ -117,8 +110,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             }
         } else if (option == "--setting") {
             const std::string* text = value();
-            if (!text)
-                return std::nullopt;
+            if (!text) return std::nullopt;
             size_t equals = text->find('=');
             if (equals == std::string::npos || equals == 0) {
                 error = "--setting takes NAME=VALUE, not '" + *text + "'";

@@ -26,8 +26,7 @@ std::string_view TextAfter(std::string_view rest, int words) {
 std::string Prefs(Console& console, PreferencesStore& store, std::span<const std::string> args,
                   std::string_view rest) {
     const std::string usage = "prefs takes get|has|set|set-int|delete KEY [VALUE]";
-    if (args.size() < 2)
-        return usage;
+    if (args.size() < 2) return usage;
     const std::string& action = args[0];
     const std::string& key = args[1];
     if (action == "get" && args.size() == 2) {
@@ -38,8 +37,7 @@ std::string Prefs(Console& console, PreferencesStore& store, std::span<const std
         store.SetString(key, TextAfter(rest, 2));
     } else if (action == "set-int" && args.size() == 3) {
         int value = 0;
-        if (!FieldText::ParseInt(args[2], value))
-            return "prefs set-int takes a whole number";
+        if (!FieldText::ParseInt(args[2], value)) return "prefs set-int takes a whole number";
         store.SetInt(key, value);
     } else if (action == "delete" && args.size() == 2) {
         store.DeleteKey(key);
@@ -54,8 +52,7 @@ std::string Prefs(Console& console, PreferencesStore& store, std::span<const std
 std::string Clock(std::span<const std::string> args, std::string_view rest) {
     if (args.size() == 3 && args[0] == "set") {
         auto time = LocalDateTime::Parse(FieldText::Trim(TextAfter(rest, 1)));
-        if (!time)
-            return "clock set takes YYYY-MM-DD HH:MM:SS";
+        if (!time) return "clock set takes YYYY-MM-DD HH:MM:SS";
         Device::OverrideClock(*time);
         return {};
     }

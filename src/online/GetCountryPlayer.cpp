@@ -13,8 +13,7 @@ const std::array<std::string_view, 43> GetCountryPlayer::COUTRY_CODES = {
 
 std::string GetCountryPlayer::ToCountryCode(SystemLanguage language) {
     auto index = static_cast<size_t>(language);
-    if (index >= COUTRY_CODES.size())
-        index = static_cast<size_t>(SystemLanguage::Unknown);
+    if (index >= COUTRY_CODES.size()) index = static_cast<size_t>(SystemLanguage::Unknown);
     return std::string(COUTRY_CODES[index]);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/PlatformComponents.h"
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/core/ComponentClass.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
@@ -15,6 +17,8 @@ void Register() {
     ComponentRegistry::Add<Light>();
     ComponentRegistry::Add<BlobShadow>();
     ComponentRegistry::Add<ParticleSystem>();
+    ComponentRegistry::Add<ClipPlayer>();
+    ComponentRegistry::Add<Animator>();
 }
 
 }  // namespace PlatformComponents

@@ -16,8 +16,7 @@ void ItemAddHero::Reflect(FieldVisitor& v) {
 
 const SetupItemBody* ItemAddHero::SetupFor(const std::string& codeBody) const {
     for (const SetupItemBody& setup : setupItem) {
-        if (setup.codeBody == codeBody)
-            return &setup;
+        if (setup.codeBody == codeBody) return &setup;
     }
     return nullptr;
 }

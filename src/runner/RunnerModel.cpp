@@ -80,8 +80,7 @@ void AddHat(World& world, GameObject* head, const RunnerLook& look) {
 
 const RunnerLook& RunnerModel::LookOf(const std::string& code) {
     for (const RunnerLook& look : looks) {
-        if (look.code == code)
-            return look;
+        if (look.code == code) return look;
     }
     return looks.front();
 }

@@ -194,8 +194,7 @@ template <std::string LanguageTexts::*Member>
 int AllLanguages::Column<Member>::IndexOf(std::string_view text) const {
     const auto& editions = Editions();
     for (size_t i = 0; i < editions.size(); ++i) {
-        if (editions[i].*Member == text)
-            return static_cast<int>(i);
+        if (editions[i].*Member == text) return static_cast<int>(i);
     }
     return -1;
 }

@@ -28,8 +28,7 @@ void SetLayerOfTree(GameObject& object, int layer) {
 }  // namespace
 
 void Modules::SetLayer(GameObject* parent, const std::string& layerName, bool includeChildren) {
-    if (!parent)
-        return;
+    if (!parent) return;
     int layer = Layers::NameToLayer(layerName);
     if (layer < 0) {
         spdlog::error("SetLayer: there is no layer named \"{}\"; {} keeps its layer", layerName,
@@ -46,52 +45,42 @@ void Modules::SetLayer(GameObject* parent, const std::string& layerName, bool in
 GameObject* Modules::SetModelUseItem(GameObject* tran, const std::string& codeBody,
                                      GameObject* itemAdd, const std::string& nameItem,
                                      bool autoScale) {
-    if (!tran || !itemAdd)
-        return nullptr;
+    if (!tran || !itemAdd) return nullptr;
     auto* carried = itemAdd->GetComponent<ItemAddHero>();
     const SetupItemBody* setup = carried ? carried->SetupFor(codeBody) : nullptr;
-    if (!setup)
-        return nullptr;
+    if (!setup) return nullptr;
     GameObject* bone = GetChildGameObject(tran, setup->nameBoneAdd);
-    if (!bone)
-        return nullptr;
+    if (!bone) return nullptr;
     GameObject* copy = tran->GetWorld().Instantiate(*itemAdd, bone);
     copy->SetName(nameItem);
     // Made at the bone with the model's own world size, then parented keeping that size.
     glm::vec3 boneScale = bone->GetTransform().LossyScale();
     for (int axis = 0; axis < 3; ++axis) {
-        if (boneScale[axis] != 0.0f)
-            copy->GetTransform().localScale[axis] /= boneScale[axis];
+        if (boneScale[axis] != 0.0f) copy->GetTransform().localScale[axis] /= boneScale[axis];
     }
     copy->GetTransform().localPosition = setup->localPoint;
     copy->GetTransform().SetLocalEulerAngles(setup->localAngle);
-    if (autoScale)
-        copy->GetTransform().localScale *= setup->localScale;
+    if (autoScale) copy->GetTransform().localScale *= setup->localScale;
     return copy;
 }
 
 void Modules::RemoveModelUseItem(GameObject* tran, const std::string& nameItem) {
-    if (GameObject* item = GetChildGameObject(tran, nameItem))
-        item->GetWorld().Destroy(item);
+    if (GameObject* item = GetChildGameObject(tran, nameItem)) item->GetWorld().Destroy(item);
 }
 
 GameObject* Modules::HideModelUseItem(GameObject* tran, const std::string& nameItem) {
     GameObject* item = GetChildGameObject(tran, nameItem);
-    if (item)
-        item->SetActive(false);
+    if (item) item->SetActive(false);
     return item;
 }
 
 void Modules::SetAllRenderer(GameObject* tran, const std::vector<std::string>& nameStop,
                              bool status) {
-    if (!tran)
-        return;
-    if (auto* renderer = tran->GetComponent<MeshRenderer>())
-        renderer->SetEnabled(status);
+    if (!tran) return;
+    if (auto* renderer = tran->GetComponent<MeshRenderer>()) renderer->SetEnabled(status);
     for (GameObject* child : tran->Children()) {
         bool stopped = std::find(nameStop.begin(), nameStop.end(), child->Name()) != nameStop.end();
-        if (!stopped)
-            SetAllRenderer(child, nameStop, status);
+        if (!stopped) SetAllRenderer(child, nameStop, status);
     }
 }
 

@@ -35,8 +35,7 @@ int LoadNumber(std::string_view key, std::string_view fallback) {
 std::string Join(const std::vector<std::string>& parts) {
     std::string joined;
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (i)
-            joined += ';';
+        if (i) joined += ';';
         joined += parts[i];
     }
     return joined;
@@ -96,8 +95,7 @@ bool ChooseLanguageFromDevice() {
 
 void LoadSavedLanguage() {
     int index = AllLanguages::listLangShort.IndexOf(LoadText("SaveSetLanguage", "EN"));
-    if (index < 0)
-        index = 0;
+    if (index < 0) index = 0;
     const auto& supported = AllLanguages::listSupport;
     if (static_cast<size_t>(index) < supported.size() && supported[index]) {
         Modules::indexLanguage = index;
@@ -111,8 +109,7 @@ void CheckNewDay() {
                    NumberAt(oldDay, 2) == today.year;
     Modules::newMissions = !sameDay;
     Modules::newChallenge = !sameDay;
-    if (sameDay)
-        return;
+    if (sameDay) return;
     SaveText("SaveOldDay", std::to_string(today.day) + ";" + std::to_string(today.month) + ";" +
                                std::to_string(today.year));
     Modules::coinMaxInvite = 5000;
@@ -284,14 +281,11 @@ void Modules::LoadDataSave() {
     // 5. The language: from the device the first time, else the one saved.
     autoCheckLang = LoadNumber("SaveCheckLanguage", "1");
     bool choseFromDevice = autoCheckLang == 1 && ChooseLanguageFromDevice();
-    if (!choseFromDevice)
-        LoadSavedLanguage();
-    if (indexLanguage < 0)
-        indexLanguage = 0;
+    if (!choseFromDevice) LoadSavedLanguage();
+    if (indexLanguage < 0) indexLanguage = 0;
 
     // 6. A player without a name shows the no-name text.
-    if (fbName == "Null")
-        fbName = AllLanguages::topNoName[indexLanguage];
+    if (fbName == "Null") fbName = AllLanguages::topNoName[indexLanguage];
 
     // 7. Settings. A language just chosen from the device is saved only now, with the settings
     // read, so that saving it keeps the player's music, sound and other choices.
@@ -303,8 +297,7 @@ void Modules::LoadDataSave() {
     curvedWorld = LoadNumber("SaveCurvedWorld", "1");
     clickRate = LoadNumber("SaveRateGame", "0");
     coinMaxInvite = LoadNumber("SaveCheckInviteFB", "5000");
-    if (choseFromDevice)
-        SaveSettingValue();
+    if (choseFromDevice) SaveSettingValue();
 
     // 8. A new layout of the saved data drops the saved track (the runner's point stays).
     if (PlayerPrefs::GetInt("SaveVersionCode", 0) != versionCode) {
@@ -332,11 +325,9 @@ void Modules::LoadDataSave() {
     dataMissionsOld = LoadText("SaveDataMissionsOld", "");
     dataChallengeOld = LoadText("SaveDataChallengeOld", "");
     namePlayOnline = WithoutSpaces(LoadText("NetworkNamePlay", ""));
-    if (namePlayOnline.empty())
-        namePlayOnline = "Play" + std::to_string(Random::Range(0, 1000));
+    if (namePlayOnline.empty()) namePlayOnline = "Play" + std::to_string(Random::Range(0, 1000));
     nameRoomOnline = WithoutSpaces(LoadText("NetworkNameRoom", ""));
-    if (nameRoomOnline.empty())
-        nameRoomOnline = "Room" + std::to_string(Random::Range(0, 1000));
+    if (nameRoomOnline.empty()) nameRoomOnline = "Room" + std::to_string(Random::Range(0, 1000));
     std::vector<std::string> winFirst = SplitList(LoadText("SaveBonusWinFirst", "0;0;0"));
     bonusFirst = NumberAt(winFirst, 0);
     bonusWin = NumberAt(winFirst, 1);

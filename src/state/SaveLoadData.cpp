@@ -25,8 +25,7 @@ void SaveLoadData::UseConfiguredKey() {
 
 int SaveLoadData::PositionOf(char character) {
     for (size_t i = 0; i < banKyTu.size(); ++i) {
-        if (banKyTu[i].size() == 1 && banKyTu[i][0] == character)
-            return static_cast<int>(i);
+        if (banKyTu[i].size() == 1 && banKyTu[i][0] == character) return static_cast<int>(i);
     }
     return -1;
 }
@@ -35,8 +34,7 @@ std::vector<int> SaveLoadData::ViTriPhanTuKhoa(std::string_view chuoi, std::stri
     size_t length = chuoi.size();
     std::vector<int> positions(length, 0);
     // An empty key has nothing to stretch: every shift stays 0.
-    if (khoa.empty())
-        return positions;
+    if (khoa.empty()) return positions;
     std::string stretched;
     if (length < khoa.size()) {
         stretched = khoa.substr(0, length);
@@ -47,8 +45,7 @@ std::vector<int> SaveLoadData::ViTriPhanTuKhoa(std::string_view chuoi, std::stri
     size_t fill = 0;
     for (char character : stretched) {
         int position = PositionOf(character);
-        if (position >= 0)
-            positions[fill++] = position;
+        if (position >= 0) positions[fill++] = position;
     }
     return positions;
 }
@@ -59,8 +56,7 @@ std::string SaveLoadData::MaHoaVigenere(std::string_view banro, std::string_view
     std::string encoded;
     for (size_t i = 0; i < banro.size(); ++i) {
         int position = PositionOf(banro[i]);
-        if (position >= 0)
-            encoded += banKyTu[(shifts[i] + position) % count];
+        if (position >= 0) encoded += banKyTu[(shifts[i] + position) % count];
     }
     return encoded;
 }
@@ -71,11 +67,9 @@ std::string SaveLoadData::GiaiMaVigenere(std::string_view banma, std::string_vie
     std::string decoded;
     for (size_t i = 0; i < banma.size(); ++i) {
         int position = PositionOf(banma[i]);
-        if (position < 0)
-            continue;
+        if (position < 0) continue;
         int shifted = position - shifts[i];
-        if (shifted < 0)
-            shifted += count;
+        if (shifted < 0) shifted += count;
         decoded += banKyTu[shifted];
     }
     return decoded;
@@ -83,18 +77,15 @@ std::string SaveLoadData::GiaiMaVigenere(std::string_view banma, std::string_vie
 
 void SaveLoadData::SaveData(std::string_view varName, std::string_view data, bool MaHoa) {
     PlayerPrefs::SetString(varName, data);
-    if (MaHoa)
-        PlayerPrefs::SetString(ShadowKey(varName), MaHoaVigenere(data, khoaBiMat));
+    if (MaHoa) PlayerPrefs::SetString(ShadowKey(varName), MaHoaVigenere(data, khoaBiMat));
     PlayerPrefs::Save();
 }
 
 std::string SaveLoadData::LoadData(std::string_view varName, bool MaHoa) {
     std::string plain = PlayerPrefs::GetString(varName, "");
-    if (!MaHoa)
-        return plain;
+    if (!MaHoa) return plain;
     std::string shadow = PlayerPrefs::GetString(ShadowKey(varName), "");
-    if (plain.empty() || shadow.empty())
-        return {};
+    if (plain.empty() || shadow.empty()) return {};
     return GiaiMaVigenere(shadow, khoaBiMat) == plain ? plain : std::string();
 }
 

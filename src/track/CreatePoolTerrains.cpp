@@ -39,18 +39,15 @@ void CreatePoolTerrains::CallStart() {
 
 float CreatePoolTerrains::GetPercent() const {
     // No content at all counts as nothing left to build, so a loading bar does not hang.
-    if (totalObject <= 0)
-        return 1.0f;
+    if (totalObject <= 0) return 1.0f;
     return static_cast<float>(runTime) / static_cast<float>(totalObject);
 }
 
 GameObject* CreatePoolTerrains::TemplateFor(const std::string& code) const {
     for (const Ref<GameObject>& candidate : listTypeTerrain) {
-        if (!candidate)
-            continue;
+        if (!candidate) continue;
         auto* information = candidate->GetComponent<TerrainInformation>();
-        if (information && information->codeTerrain == code)
-            return candidate.Get();
+        if (information && information->codeTerrain == code) return candidate.Get();
     }
     return nullptr;
 }
@@ -59,16 +56,14 @@ std::vector<std::string> CreatePoolTerrains::MissingTemplates() const {
     std::vector<std::string> missing;
     for (const ListCodeTerrain& scene : listSceneTerrain) {
         for (const std::string& code : scene.listTerrain) {
-            if (!TemplateFor(code))
-                missing.push_back(code);
+            if (!TemplateFor(code)) missing.push_back(code);
         }
     }
     return missing;
 }
 
 void CreatePoolTerrains::FixedUpdate() {
-    if (mesStart && runTime < totalObject)
-        BuildOne();
+    if (mesStart && runTime < totalObject) BuildOne();
 }
 
 void CreatePoolTerrains::BuildOne() {

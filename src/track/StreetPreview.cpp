@@ -14,16 +14,13 @@ void StreetPreview::Reflect(FieldVisitor& v) {
 
 void StreetPreview::Start() {
     auto* builder = pool ? pool->GetComponent<CreatePoolTerrains>() : nullptr;
-    if (startPool && builder && !builder->mesStart)
-        builder->CallStart();
+    if (startPool && builder && !builder->mesStart) builder->CallStart();
 }
 
 void StreetPreview::Update() {
-    if (!pool)
-        return;
+    if (!pool) return;
     auto* builder = pool->GetComponent<CreatePoolTerrains>();
-    if (!builder)
-        return;
+    if (!builder) return;
     // The first scene's instances: finished, or still being built.
     const std::vector<Ref<GameObject>>& built = builder->listUseTerrain.empty()
                                                     ? builder->listTerrainNow
@@ -31,8 +28,7 @@ void StreetPreview::Update() {
     float z = startZ;
     for (int i = 0; i < static_cast<int>(built.size()); ++i) {
         GameObject* segment = built[i].Get();
-        if (!segment)
-            continue;
+        if (!segment) continue;
         auto* information = segment->GetComponent<TerrainInformation>();
         if (i >= laid) {
             segment->GetTransform().localPosition = {0, 0, z};

@@ -32,8 +32,7 @@ void TerrainInformation::GetStart() {
     listOriginPointInsteads.clear();
     auto gather = [](const Ref<GameObject>& container, std::vector<Ref<GameObject>>& objects,
                      std::vector<glm::vec3>& points) {
-        if (!container)
-            return;
+        if (!container) return;
         for (GameObject* child : container->Children()) {
             objects.emplace_back(child);
             points.push_back(child->GetTransform().localPosition);

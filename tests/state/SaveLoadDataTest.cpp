@@ -67,8 +67,7 @@ TEST_F(SaveLoadDataTest, TheKeyIsStretchedCyclicallyOrCutToTheTextAndSkipsForeig
     ASSERT_EQ(alphabet.size(), 67u);
     auto position = [&](char c) {
         for (size_t i = 0; i < alphabet.size(); ++i) {
-            if (alphabet[i][0] == c)
-                return static_cast<int>(i);
+            if (alphabet[i][0] == c) return static_cast<int>(i);
         }
         return -1;
     };

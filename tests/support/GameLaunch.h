@@ -22,8 +22,7 @@ inline LaunchResult LaunchGame(std::vector<std::string> arguments, const std::st
     arguments.insert(arguments.begin(), "--headless");
     std::string error;
     auto options = LaunchOptions::Parse(arguments, error);
-    if (!options)
-        return {2, "", error};
+    if (!options) return {2, "", error};
     std::istringstream in(script);
     std::ostringstream out, err;
     LaunchResult result;

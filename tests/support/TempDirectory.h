@@ -20,8 +20,7 @@ public:
         std::string name =
             "tarvolo-" + owner + "-" + std::to_string(::getpid()) + "-" + std::to_string(made++);
         for (char& c : name) {
-            if (c == '/')
-                c = '_';
+            if (c == '/') c = '_';
         }
         path = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path);

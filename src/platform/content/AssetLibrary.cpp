@@ -3,8 +3,7 @@
 #include <spdlog/spdlog.h>
 
 bool AssetLibrary::Add(AssetRef<Asset> asset) {
-    if (!asset)
-        return false;
+    if (!asset) return false;
     auto [place, added] = assets.try_emplace(asset->Name(), asset);
     if (!added && place->second != asset) {
         spdlog::error("asset \"{}\" is already in the library; the second one is ignored",

@@ -26,8 +26,7 @@ std::string WithArticle(std::string_view kind) {
 
 Behaviour* FirstOfClass(const GameObject& object, const ComponentClass& type) {
     for (const auto& component : object.Components()) {
-        if (&component->Class() == &type)
-            return component.get();
+        if (&component->Class() == &type) return component.get();
     }
     return nullptr;
 }
@@ -49,15 +48,13 @@ std::vector<GameObject*> ContentBuilder::Build(const ContentFile& file, GameObje
     ContentScope& scope = NewScope(file.ShownPath());
     // A prefab that holds an instance of itself is a cycle like any other.
     bool prefab = file.GetKind() == ContentFile::Kind::prefab;
-    if (prefab)
-        expanding.push_back(file.Name());
+    if (prefab) expanding.push_back(file.Name());
     std::vector<GameObject*> roots;
     roots.reserve(file.Roots().size());
     for (const ObjectDescription& root : file.Roots()) {
         roots.push_back(BuildObject(root, parent, scope));
     }
-    if (prefab)
-        expanding.pop_back();
+    if (prefab) expanding.pop_back();
     return roots;
 }
 
@@ -67,14 +64,11 @@ GameObject* ContentBuilder::BuildObject(const ObjectDescription& object, GameObj
     bool expanded = made != nullptr;
     // An instance that cannot be expanded still gets an object, so that its ids, children and
     // references are checked too.
-    if (!made)
-        made = world.CreateObject(object.name.value_or(object.prefab), parent);
+    if (!made) made = world.CreateObject(object.name.value_or(object.prefab), parent);
     Describe(*made, object);
-    if (!object.id.empty())
-        scope.AddId(object.id, *made);
+    if (!object.id.empty()) scope.AddId(object.id, *made);
     AddComponents(*made, object, scope);
-    if (expanded)
-        AddOverrides(*made, object, scope);
+    if (expanded) AddOverrides(*made, object, scope);
     for (const ObjectDescription& child : object.children) BuildObject(child, made, scope);
     return made;
 }
@@ -90,8 +84,7 @@ GameObject* ContentBuilder::ExpandPrefab(const ObjectDescription& object, GameOb
     if (std::find(expanding.begin(), expanding.end(), prefab->Name()) != expanding.end()) {
         return nullptr;
     }
-    if (prefab->Roots().empty())
-        return nullptr;
+    if (prefab->Roots().empty()) return nullptr;
     expanding.push_back(prefab->Name());
     GameObject* root = BuildObject(prefab->Roots().front(), parent, NewScope(prefab->ShownPath()));
     expanding.pop_back();
@@ -99,31 +92,22 @@ GameObject* ContentBuilder::ExpandPrefab(const ObjectDescription& object, GameOb
 }
 
 void ContentBuilder::Describe(GameObject& made, const ObjectDescription& object) {
-    if (object.name)
-        made.SetName(*object.name);
-    if (object.tag)
-        made.SetTag(*object.tag);
-    if (object.layer)
-        made.SetLayer(*object.layer);
-    if (object.active)
-        made.SetActive(*object.active);
+    if (object.name) made.SetName(*object.name);
+    if (object.tag) made.SetTag(*object.tag);
+    if (object.layer) made.SetLayer(*object.layer);
+    if (object.active) made.SetActive(*object.active);
     Transform& transform = made.GetTransform();
-    if (object.position)
-        transform.localPosition = *object.position;
-    if (object.rotation)
-        transform.localRotation = Mathf::EulerToQuat(*object.rotation);
-    if (object.scale)
-        transform.localScale = *object.scale;
+    if (object.position) transform.localPosition = *object.position;
+    if (object.rotation) transform.localRotation = Mathf::EulerToQuat(*object.rotation);
+    if (object.scale) transform.localScale = *object.scale;
 }
 
 void ContentBuilder::AddComponents(GameObject& made, const ObjectDescription& object,
                                    const ContentScope& scope) {
     for (const ObjectDescription::Component& component : object.components) {
-        if (!component.type)
-            continue;
+        if (!component.type) continue;
         Behaviour* added = made.AddComponent(*component.type);
-        if (!component.enabled)
-            added->SetEnabled(false);
+        if (!component.enabled) added->SetEnabled(false);
         if (component.fields)
             jobs.push_back({added, component.fields, &scope, &component.fieldsEntry});
     }
@@ -171,8 +155,7 @@ void ContentBuilder::ApplyField(const FieldJob& job, const std::string& name,
         return;
     }
     job.scope->Forget();
-    if (field.type->fromJson(field.field, value, job.scope))
-        return;
+    if (field.type->fromJson(field.field, value, job.scope)) return;
     std::string problem =
         job.scope->Problem(value.is_string() ? value.get_ref<const std::string&>() : "");
     if (problem.empty()) {

@@ -42,12 +42,10 @@ GameObject* ContentCatalog::Template(std::string_view name) const {
 GameObject* ContentCatalog::FindPersistent(std::string_view name) const {
     const GameObject* templateHolder = holder.Get();
     for (const auto& object : world.PersistentScene().Objects()) {
-        if (object->IsDestroying() || object->Name() != name)
-            continue;
+        if (object->IsDestroying() || object->Name() != name) continue;
         bool inTemplate = templateHolder && (object.get() == templateHolder ||
                                              object->IsDescendantOf(*templateHolder));
-        if (inTemplate)
-            continue;
+        if (inTemplate) continue;
         return object.get();
     }
     return nullptr;

@@ -4,8 +4,7 @@ void ContentErrors::Add(std::string_view file, std::string_view entry, std::stri
     std::string line;
     line.reserve(file.size() + entry.size() + what.size() + 4);
     line.append(file).append(": ").append(entry.empty() ? "/" : entry).append(": ").append(what);
-    if (seen.insert(line).second)
-        lines.push_back(std::move(line));
+    if (seen.insert(line).second) lines.push_back(std::move(line));
 }
 
 std::string ContentErrors::Entry(std::string_view parent, std::string_view key) {

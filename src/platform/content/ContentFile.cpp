@@ -40,8 +40,7 @@ std::unique_ptr<ContentFile> ContentFile::Read(const std::filesystem::path& path
                                                ContentErrors& errors) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
-    if (in)
-        text << in.rdbuf();
+    if (in) text << in.rdbuf();
     if (!in) {
         errors.Add(shownPath, "/", "cannot be read");
         return nullptr;

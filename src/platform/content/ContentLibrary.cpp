@@ -18,8 +18,7 @@ void BuildScene(World& world, const ContentCatalog& catalog, const ContentFile& 
     std::vector<GameObject*> roots = builder.Build(scene, nullptr);
     builder.Finish();
     for (size_t i = 0; i < roots.size(); ++i) {
-        if (scene.Roots()[i].persistent)
-            world.DontDestroyOnLoad(*roots[i]);
+        if (scene.Roots()[i].persistent) world.DontDestroyOnLoad(*roots[i]);
     }
     // Everything was checked at start-up; what can still fail here is a plain name whose
     // persistent object has gone since. The scene loads with that field left as it was.
@@ -66,8 +65,7 @@ std::vector<std::string> ContentLibrary::LoadAll(const std::filesystem::path& di
     PrefabCycles::Report(*catalog, errors);
     BuildTemplates(errors);
     CheckScenes(errors);
-    if (errors.Empty())
-        RegisterScenes();
+    if (errors.Empty()) RegisterScenes();
     return errors.Take();
 }
 
@@ -107,8 +105,7 @@ void ContentLibrary::BuildTemplates(ContentErrors& errors) {
     ContentBuilder builder(world, *catalog, errors);
     for (const auto& [name, file] : catalog->Prefabs()) {
         std::vector<GameObject*> roots = builder.Build(*file, holder);
-        if (!roots.empty())
-            catalog->SetTemplate(name, roots.front());
+        if (!roots.empty()) catalog->SetTemplate(name, roots.front());
     }
     // Every template exists before any field is set, so "prefab:Name" works in any order.
     builder.Finish();

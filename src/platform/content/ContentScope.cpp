@@ -10,8 +10,7 @@ constexpr std::string_view prefabPrefix = "prefab:";
 // "head/rest" -> {"head", "rest"}; no "/" -> {"head", ""}.
 std::pair<std::string_view, std::string_view> SplitFirst(std::string_view text) {
     size_t slash = text.find('/');
-    if (slash == std::string_view::npos)
-        return {text, {}};
+    if (slash == std::string_view::npos) return {text, {}};
     return {text.substr(0, slash), text.substr(slash + 1)};
 }
 
@@ -49,26 +48,22 @@ GameObject* ContentScope::FindObject(std::string_view name) const {
 GameObject* ContentScope::FindById(std::string_view name) const {
     auto [id, path] = SplitFirst(name.substr(1));
     auto found = ids.find(std::string(id));
-    if (found == ids.end())
-        return Missing("no object has id " + Quoted(id) + " in this file");
+    if (found == ids.end()) return Missing("no object has id " + Quoted(id) + " in this file");
     return Descend(found->second, name.substr(0, id.size() + 1), path);
 }
 
 GameObject* ContentScope::FindTemplatePart(std::string_view name) const {
     auto [prefab, path] = SplitFirst(name.substr(prefabPrefix.size()));
     GameObject* root = catalog.Template(prefab);
-    if (!root)
-        return Missing("no prefab named " + Quoted(prefab));
+    if (!root) return Missing("no prefab named " + Quoted(prefab));
     return Descend(root, name.substr(0, prefabPrefix.size() + prefab.size()), path);
 }
 
 GameObject* ContentScope::Descend(GameObject* object, std::string_view head,
                                   std::string_view path) const {
-    if (path.empty())
-        return object;
+    if (path.empty()) return object;
     GameObject* child = object->FindChild(path);
-    if (!child)
-        return Missing(Quoted(head) + " has no child " + Quoted(path));
+    if (!child) return Missing(Quoted(head) + " has no child " + Quoted(path));
     return child;
 }
 
@@ -84,16 +79,13 @@ std::shared_ptr<const Asset> ContentScope::FindAsset(std::string_view name) cons
 }
 
 GameObject* ContentScope::Missing(std::string reason) const {
-    if (failure.empty())
-        failure = std::move(reason);
+    if (failure.empty()) failure = std::move(reason);
     return nullptr;
 }
 
 std::string ContentScope::Problem(std::string_view refusedName) const {
-    if (!failure.empty())
-        return failure;
-    if (lastFound.empty() || lastFound != refusedName)
-        return {};
+    if (!failure.empty()) return failure;
+    if (lastFound.empty() || lastFound != refusedName) return {};
     return lastFoundAsset ? "asset " + Quoted(lastFound) + " is not of the kind this field holds"
                           : Quoted(lastFound) + " has no component of the type this field holds";
 }

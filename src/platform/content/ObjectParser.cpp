@@ -18,8 +18,7 @@ template <size_t Count>
 std::string KeyList(const std::array<std::string_view, Count>& keys) {
     std::string list;
     for (std::string_view key : keys) {
-        if (!list.empty())
-            list += ", ";
+        if (!list.empty()) list += ", ";
         list += key;
     }
     return list;
@@ -54,10 +53,8 @@ ObjectDescription ObjectParser::Parse(const nlohmann::json& data, const std::str
     if (auto found = data.find("components"); found != data.end()) {
         ReadComponents(*found, object);
     }
-    if (data.contains("fields"))
-        ReadOverrides(data, object);
-    if (auto found = data.find("children"); found != data.end())
-        ReadChildren(*found, object);
+    if (data.contains("fields")) ReadOverrides(data, object);
+    if (auto found = data.find("children"); found != data.end()) ReadChildren(*found, object);
     return object;
 }
 
@@ -65,8 +62,7 @@ bool ObjectParser::CheckKeys(const nlohmann::json& data, const std::string& entr
     bool clean = true;
     for (const auto& [key, value] : data.items()) {
         bool known = component ? Known(componentKeys, key) : Known(objectKeys, key);
-        if (known)
-            continue;
+        if (known) continue;
         clean = false;
         Fail(ContentErrors::Entry(entry, key),
              component ? "unknown key; a component takes " + KeyList(componentKeys)
@@ -76,14 +72,11 @@ bool ObjectParser::CheckKeys(const nlohmann::json& data, const std::string& entr
 }
 
 void ObjectParser::ReadIdentity(const nlohmann::json& data, ObjectDescription& object) {
-    if (auto prefab = Text(data, object.entry, "prefab"))
-        object.prefab = *prefab;
+    if (auto prefab = Text(data, object.entry, "prefab")) object.prefab = *prefab;
     object.name = Text(data, object.entry, "name");
     // An instance takes its prefab's name unless it gives one.
-    if (!data.contains("name") && !data.contains("prefab"))
-        Fail(object.entry, "missing \"name\"");
-    if (auto found = data.find("id"); found != data.end())
-        ReadId(*found, object);
+    if (!data.contains("name") && !data.contains("prefab")) Fail(object.entry, "missing \"name\"");
+    if (auto found = data.find("id"); found != data.end()) ReadId(*found, object);
     object.tag = Text(data, object.entry, "tag");
     if (auto found = data.find("layer"); found != data.end()) {
         std::string entry = ContentErrors::Entry(object.entry, "layer");
@@ -124,8 +117,7 @@ void ObjectParser::ReadPlacement(const nlohmann::json& data, ObjectDescription& 
 void ObjectParser::ReadFlags(const nlohmann::json& data, ObjectDescription& object,
                              bool sceneRoot) {
     object.active = Flag(data, object.entry, "active");
-    if (!data.contains("persistent"))
-        return;
+    if (!data.contains("persistent")) return;
     if (!sceneRoot) {
         Fail(ContentErrors::Entry(object.entry, "persistent"),
              "only a scene's root objects can be persistent");
@@ -221,8 +213,7 @@ void ObjectParser::ReadChildren(const nlohmann::json& list, ObjectDescription& o
 std::optional<std::string> ObjectParser::Text(const nlohmann::json& data, const std::string& entry,
                                               const char* key) {
     auto found = data.find(key);
-    if (found == data.end())
-        return std::nullopt;
+    if (found == data.end()) return std::nullopt;
     if (!found->is_string() || found->get<std::string>().empty()) {
         Fail(ContentErrors::Entry(entry, key), "expected a non-empty text");
         return std::nullopt;
@@ -233,8 +224,7 @@ std::optional<std::string> ObjectParser::Text(const nlohmann::json& data, const 
 std::optional<bool> ObjectParser::Flag(const nlohmann::json& data, const std::string& entry,
                                        const char* key) {
     auto found = data.find(key);
-    if (found == data.end())
-        return std::nullopt;
+    if (found == data.end()) return std::nullopt;
     if (!found->is_boolean()) {
         Fail(ContentErrors::Entry(entry, key), "expected true or false");
         return std::nullopt;
@@ -245,8 +235,7 @@ std::optional<bool> ObjectParser::Flag(const nlohmann::json& data, const std::st
 std::optional<glm::vec3> ObjectParser::Vector(const nlohmann::json& data, const std::string& entry,
                                               const char* key) {
     auto found = data.find(key);
-    if (found == data.end())
-        return std::nullopt;
+    if (found == data.end()) return std::nullopt;
     const nlohmann::json& value = *found;
     bool numbers = value.is_array() && value.size() == 3 &&
                    std::all_of(value.begin(), value.end(),
@@ -265,7 +254,6 @@ const ComponentClass* ObjectParser::ComponentType(const nlohmann::json& value,
         return nullptr;
     }
     const ComponentClass* type = ComponentRegistry::Find(value.get<std::string>());
-    if (!type)
-        Fail(entry, "unknown component type \"" + value.get<std::string>() + "\"");
+    if (!type) Fail(entry, "unknown component type \"" + value.get<std::string>() + "\"");
     return type;
 }

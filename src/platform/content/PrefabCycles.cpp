@@ -12,8 +12,7 @@ PrefabCycles::PrefabCycles(const ContentCatalog& content, ContentErrors& errorLi
 void PrefabCycles::Report(const ContentCatalog& catalog, ContentErrors& errors) {
     PrefabCycles search(catalog, errors);
     for (const auto& [name, file] : catalog.Prefabs()) {
-        if (search.MarkOf(name) == Mark::unseen)
-            search.Visit(*file);
+        if (search.MarkOf(name) == Mark::unseen) search.Visit(*file);
     }
 }
 
@@ -26,8 +25,7 @@ PrefabCycles::Mark& PrefabCycles::MarkOf(std::string_view prefab) {
 }
 
 void PrefabCycles::CollectUses(const ObjectDescription& object, std::vector<Use>& uses) {
-    if (object.IsInstance())
-        uses.push_back({object.prefab, &object.entry});
+    if (object.IsInstance()) uses.push_back({object.prefab, &object.entry});
     for (const ObjectDescription& child : object.children) CollectUses(child, uses);
 }
 
@@ -38,8 +36,7 @@ void PrefabCycles::Visit(const ContentFile& file) {
     for (const ObjectDescription& root : file.Roots()) CollectUses(root, uses);
     for (const Use& use : uses) {
         const ContentFile* used = catalog.FindPrefabFile(use.prefab);
-        if (!used)
-            continue;  // an unknown prefab is the builder's to report
+        if (!used) continue;  // an unknown prefab is the builder's to report
         Mark mark = MarkOf(used->Name());
         if (mark == Mark::unseen) {
             Visit(*used);

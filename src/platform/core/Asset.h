@@ -35,8 +35,7 @@ struct FieldCodec<std::shared_ptr<const T>> {
         }
         auto found =
             context ? std::dynamic_pointer_cast<const T>(context->FindAsset(text)) : nullptr;
-        if (!found)
-            return false;
+        if (!found) return false;
         asset = std::move(found);
         return true;
     }
@@ -44,8 +43,7 @@ struct FieldCodec<std::shared_ptr<const T>> {
         j = asset ? nlohmann::json(asset->Name()) : nlohmann::json(nullptr);
     }
     static bool FromJson(AssetRef<T>& asset, const nlohmann::json& j, const TextContext* c) {
-        if (j.is_null())
-            return FromText(asset, "none", c);
+        if (j.is_null()) return FromText(asset, "none", c);
         return j.is_string() && FromText(asset, j.get<std::string>(), c);
     }
 };

@@ -18,12 +18,10 @@ const GameTime& Behaviour::Time() const {
 }
 
 void Behaviour::SetEnabled(bool value) {
-    if (enabled == value)
-        return;
+    if (enabled == value) return;
     enabled = value;
     World& world = GetWorld();
-    if (world.constructionDepth == 0)
-        world.RefreshComponent(*this);
+    if (world.constructionDepth == 0) world.RefreshComponent(*this);
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
@@ -67,8 +65,7 @@ void Behaviour::CancelInvoke() {
 }
 
 void Behaviour::CancelInvoke(std::string_view method) {
-    if (!method.empty())
-        GetWorld().Timers().Cancel(*this, method);
+    if (!method.empty()) GetWorld().Timers().Cancel(*this, method);
 }
 
 bool Behaviour::IsInvoking() const {
@@ -99,12 +96,10 @@ void Behaviour::StopAllCoroutines() {
 
 bool Behaviour::CallMethod(std::string_view method, const Value& argument) {
     const MethodEntry* entry = FindNamed(*this, method);
-    if (!entry)
-        return false;
+    if (!entry) return false;
     bool hasArgument = !std::holds_alternative<std::monostate>(argument);
     std::span<const Value> arguments;
-    if (hasArgument && entry->arity > 0)
-        arguments = std::span<const Value>(&argument, 1);
+    if (hasArgument && entry->arity > 0) arguments = std::span<const Value>(&argument, 1);
     std::string error;
     if (!entry->invoke(this, arguments, nullptr, nullptr, error)) {
         spdlog::error("{}.{} on {}: {}", Class().name, method, gameObject->Name(), error);

@@ -10,8 +10,7 @@ void ComponentRegistry::Register(const ComponentClass& componentClass) {
 
 const ComponentClass* ComponentRegistry::Find(std::string_view name) {
     for (const ComponentClass* componentClass : classes) {
-        if (componentClass->name == name)
-            return componentClass;
+        if (componentClass->name == name) return componentClass;
     }
     return nullptr;
 }

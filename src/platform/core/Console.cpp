@@ -12,8 +12,7 @@ namespace {
 // "Modules.totalCoin" -> ("Modules", "totalCoin"); false when there is no dot.
 bool SplitPath(std::string_view path, std::string_view& target, std::string_view& member) {
     size_t dot = path.find('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == path.size())
-        return false;
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == path.size()) return false;
     target = path.substr(0, dot);
     member = path.substr(dot + 1);
     return true;
@@ -62,8 +61,7 @@ void Console::AddBuiltInCommands() {
     AddCommand("expect", [this](auto args, auto rest) { return Expect(args, rest); });
     AddCommand("call", [this](auto args, auto) { return Call(args); });
     AddCommand("quit", [this](auto args, auto) -> std::string {
-        if (!args.empty())
-            return "quit takes no arguments";
+        if (!args.empty()) return "quit takes no arguments";
         quitRequested = true;
         return {};
     });
@@ -73,16 +71,14 @@ int Console::Run(std::istream& in) {
     std::string line;
     int lineNumber = 0;
     while (!quitRequested && std::getline(in, line)) {
-        if (!RunLine(line, ++lineNumber))
-            return 1;
+        if (!RunLine(line, ++lineNumber)) return 1;
     }
     return 0;
 }
 
 bool Console::RunLine(std::string_view line, int lineNumber) {
     std::string_view text = FieldText::Trim(line);
-    if (text.empty() || text.front() == '#')
-        return true;
+    if (text.empty() || text.front() == '#') return true;
     size_t space = text.find(' ');
     std::string_view name = text.substr(0, space);
     std::string_view rest = space == std::string_view::npos ? "" : text.substr(space + 1);
@@ -93,11 +89,9 @@ bool Console::RunLine(std::string_view line, int lineNumber) {
         problem = "unknown command '" + std::string(name) + "'";
     } else {
         std::vector<std::string> args = Tokenize(rest, problem);
-        if (problem.empty())
-            problem = command->second(args, rest);
+        if (problem.empty()) problem = command->second(args, rest);
     }
-    if (problem.empty())
-        return true;
+    if (problem.empty()) return true;
     out.flush();
     err << "error: line " << lineNumber << ": " << problem << '\n';
     err.flush();
@@ -123,8 +117,7 @@ std::vector<std::string> Console::Tokenize(std::string_view text, std::string& e
             i = close + 1;
         } else {
             size_t end = text.find_first_of(" \t", i);
-            if (end == std::string_view::npos)
-                end = text.size();
+            if (end == std::string_view::npos) end = text.size();
             token.assign(text.substr(i, end - i));
             i = end;
         }
@@ -153,11 +146,9 @@ std::string Console::ResolveTarget(std::string_view targetName, ResolvedTarget& 
         return {};
     }
     const ComponentClass* componentClass = ComponentRegistry::Find(targetName);
-    if (!componentClass)
-        return "unknown target '" + std::string(targetName) + "'";
+    if (!componentClass) return "unknown target '" + std::string(targetName) + "'";
     Behaviour* component = world.FindFirstActive(*componentClass);
-    if (!component)
-        return "no active " + std::string(targetName) + " in the loaded scenes";
+    if (!component) return "no active " + std::string(targetName) + " in the loaded scenes";
     target = {Reflection::Of(*component), &componentClass->methods, component};
     return {};
 }
@@ -167,11 +158,9 @@ std::string Console::ResolveField(std::string_view path, FieldRef& field) {
     if (!SplitPath(path, targetName, member))
         return "expected TARGET.FIELD, got '" + std::string(path) + "'";
     ResolvedTarget target;
-    if (std::string problem = ResolveTarget(targetName, target); !problem.empty())
-        return problem;
+    if (std::string problem = ResolveTarget(targetName, target); !problem.empty()) return problem;
     field = Reflection::FindField(target.reflect, member);
-    if (!field)
-        return std::string(targetName) + " has no field '" + std::string(member) + "'";
+    if (!field) return std::string(targetName) + " has no field '" + std::string(member) + "'";
     return {};
 }
 
@@ -197,21 +186,17 @@ std::string Console::Seconds(std::span<const std::string> args) {
 }
 
 std::string Console::Get(std::span<const std::string> args) {
-    if (args.size() != 1)
-        return "get takes TARGET.FIELD";
+    if (args.size() != 1) return "get takes TARGET.FIELD";
     FieldRef field;
-    if (std::string problem = ResolveField(args[0], field); !problem.empty())
-        return problem;
+    if (std::string problem = ResolveField(args[0], field); !problem.empty()) return problem;
     out << args[0] << '=' << field.ToText() << '\n';
     return {};
 }
 
 std::string Console::Set(std::span<const std::string> args, std::string_view rest) {
-    if (args.empty())
-        return "set takes TARGET.FIELD VALUE";
+    if (args.empty()) return "set takes TARGET.FIELD VALUE";
     FieldRef field;
-    if (std::string problem = ResolveField(args[0], field); !problem.empty())
-        return problem;
+    if (std::string problem = ResolveField(args[0], field); !problem.empty()) return problem;
     std::string_view value = AfterWords(rest, 1);
     if (!field.FromText(value, this)) {
         return "cannot set " + args[0] + " to '" + std::string(value) + "' (a " + field.type->kind +
@@ -221,11 +206,9 @@ std::string Console::Set(std::span<const std::string> args, std::string_view res
 }
 
 std::string Console::Expect(std::span<const std::string> args, std::string_view rest) {
-    if (args.empty())
-        return "expect takes TARGET.FIELD VALUE";
+    if (args.empty()) return "expect takes TARGET.FIELD VALUE";
     FieldRef field;
-    if (std::string problem = ResolveField(args[0], field); !problem.empty())
-        return problem;
+    if (std::string problem = ResolveField(args[0], field); !problem.empty()) return problem;
     std::string_view expected = AfterWords(rest, 1);
     int equal = field.type->equalsText(field.field, expected, this);
     if (equal < 0) {
@@ -239,15 +222,13 @@ std::string Console::Expect(std::span<const std::string> args, std::string_view 
 }
 
 std::string Console::Call(std::span<const std::string> args) {
-    if (args.empty())
-        return "call takes TARGET.METHOD [ARG ...]";
+    if (args.empty()) return "call takes TARGET.METHOD [ARG ...]";
     std::string_view targetName, methodName;
     if (!SplitPath(args[0], targetName, methodName)) {
         return "expected TARGET.METHOD, got '" + args[0] + "'";
     }
     ResolvedTarget target;
-    if (std::string problem = ResolveTarget(targetName, target); !problem.empty())
-        return problem;
+    if (std::string problem = ResolveTarget(targetName, target); !problem.empty()) return problem;
     const MethodEntry* method = target.methods ? target.methods->Find(methodName) : nullptr;
     if (!method)
         return std::string(targetName) + " has no method '" + std::string(methodName) + "'";
@@ -257,7 +238,6 @@ std::string Console::Call(std::span<const std::string> args) {
     if (!method->invoke(target.self, values, this, &result, error)) {
         return args[0] + ": " + error;
     }
-    if (method->returnsValue)
-        out << args[0] << '=' << result << '\n';
+    if (method->returnsValue) out << args[0] << '=' << result << '\n';
     return {};
 }

@@ -24,10 +24,8 @@ namespace {
 
 template <class T>
 bool ParseWhole(std::string_view text, T& out) {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty())
-        return false;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
     auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc{} && result.ptr == text.data() + text.size();
 }
@@ -43,16 +41,14 @@ bool ParseInt64(std::string_view text, long long& out) {
 
 bool ParseFloat(std::string_view text, float& out) {
     float parsed = 0;
-    if (!ParseWhole(text, parsed) || !std::isfinite(parsed))
-        return false;
+    if (!ParseWhole(text, parsed) || !std::isfinite(parsed)) return false;
     out = parsed;
     return true;
 }
 
 bool ParseDouble(std::string_view text, double& out) {
     double parsed = 0;
-    if (!ParseWhole(text, parsed) || !std::isfinite(parsed))
-        return false;
+    if (!ParseWhole(text, parsed) || !std::isfinite(parsed)) return false;
     out = parsed;
     return true;
 }
@@ -70,22 +66,19 @@ bool ParseBool(std::string_view text, bool& out) {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
-    if (text.empty())
-        return parts;
+    if (text.empty()) return parts;
     size_t start = 0;
     while (true) {
         size_t end = text.find(separator, start);
         parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return parts;
+        if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
 }
 
 std::string_view Trim(std::string_view text) {
     size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     size_t last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
@@ -101,17 +94,14 @@ const std::string& NameOf(const Object& object) {
 }
 
 GameObject* ObjectOf(Object& object) {
-    if (auto* gameObject = dynamic_cast<GameObject*>(&object))
-        return gameObject;
-    if (auto* component = dynamic_cast<Behaviour*>(&object))
-        return &component->GetGameObject();
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) return gameObject;
+    if (auto* component = dynamic_cast<Behaviour*>(&object)) return &component->GetGameObject();
     return nullptr;
 }
 
 Behaviour* FindComponent(GameObject& object, bool (*matches)(Behaviour&)) {
     for (const auto& component : object.Components()) {
-        if (matches(*component))
-            return component.get();
+        if (matches(*component)) return component.get();
     }
     return nullptr;
 }
@@ -121,17 +111,14 @@ Behaviour* FindComponent(GameObject& object, bool (*matches)(Behaviour&)) {
 namespace {
 
 bool ParseHexColor(std::string_view text, Color& out) {
-    if (text.size() != 7 && text.size() != 9)
-        return false;
-    if (text.front() != '#')
-        return false;
+    if (text.size() != 7 && text.size() != 9) return false;
+    if (text.front() != '#') return false;
     float channels[4] = {1, 1, 1, 1};
     for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
         unsigned value = 0;
         auto begin = text.data() + 1 + i * 2;
         auto result = std::from_chars(begin, begin + 2, value, 16);
-        if (result.ec != std::errc{} || result.ptr != begin + 2)
-            return false;
+        if (result.ec != std::errc{} || result.ptr != begin + 2) return false;
         channels[i] = static_cast<float>(value) / 255.0f;
     }
     out = {channels[0], channels[1], channels[2], channels[3]};
@@ -141,14 +128,12 @@ bool ParseHexColor(std::string_view text, Color& out) {
 }  // namespace
 
 bool FieldCodec<Color>::FromText(Color& c, std::string_view t, const TextContext* context) {
-    if (!t.empty() && t.front() == '#')
-        return ParseHexColor(t, c);
+    if (!t.empty() && t.front() == '#') return ParseHexColor(t, c);
     return FloatTupleCodec::FromText(c, t, context);
 }
 
 bool FieldCodec<Color>::FromJson(Color& c, const nlohmann::json& j, const TextContext* context) {
-    if (j.is_string())
-        return ParseHexColor(j.get<std::string>(), c);
+    if (j.is_string()) return ParseHexColor(j.get<std::string>(), c);
     return FloatTupleCodec::FromJson(c, j, context);
 }
 
@@ -158,8 +143,7 @@ void FieldCodec<glm::quat>::ToText(const glm::quat& q, std::string& out) {
 
 bool FieldCodec<glm::quat>::FromText(glm::quat& q, std::string_view t, const TextContext* c) {
     glm::vec3 degrees{0.0f};
-    if (!FieldCodec<glm::vec3>::FromText(degrees, t, c))
-        return false;
+    if (!FieldCodec<glm::vec3>::FromText(degrees, t, c)) return false;
     q = Mathf::EulerToQuat(degrees);
     return true;
 }
@@ -170,8 +154,7 @@ void FieldCodec<glm::quat>::ToJson(const glm::quat& q, nlohmann::json& j) {
 
 bool FieldCodec<glm::quat>::FromJson(glm::quat& q, const nlohmann::json& j, const TextContext* c) {
     glm::vec3 degrees{0.0f};
-    if (!FieldCodec<glm::vec3>::FromJson(degrees, j, c))
-        return false;
+    if (!FieldCodec<glm::vec3>::FromJson(degrees, j, c)) return false;
     q = Mathf::EulerToQuat(degrees);
     return true;
 }

@@ -62,8 +62,7 @@ struct FieldCodec<bool> {
     }
     static void ToJson(const bool& v, nlohmann::json& j) { j = v; }
     static bool FromJson(bool& v, const nlohmann::json& j, const TextContext*) {
-        if (!j.is_boolean())
-            return false;
+        if (!j.is_boolean()) return false;
         v = j.get<bool>();
         return true;
     }
@@ -75,17 +74,14 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldCodec<T>
     static void ToText(const T& v, std::string& out) { out += std::to_string(v); }
     static bool FromText(T& v, std::string_view t, const TextContext*) {
         long long parsed = 0;
-        if (!FieldText::ParseInt64(t, parsed))
-            return false;
-        if (!std::in_range<T>(parsed))
-            return false;
+        if (!FieldText::ParseInt64(t, parsed)) return false;
+        if (!std::in_range<T>(parsed)) return false;
         v = static_cast<T>(parsed);
         return true;
     }
     static void ToJson(const T& v, nlohmann::json& j) { j = v; }
     static bool FromJson(T& v, const nlohmann::json& j, const TextContext*) {
-        if (!j.is_number_integer() || !std::in_range<T>(j.get<long long>()))
-            return false;
+        if (!j.is_number_integer() || !std::in_range<T>(j.get<long long>())) return false;
         v = j.get<T>();
         return true;
     }
@@ -107,16 +103,14 @@ struct FieldCodec<T> {
             return FieldText::ParseFloat(t, v);
         } else {
             double parsed = 0;
-            if (!FieldText::ParseDouble(t, parsed))
-                return false;
+            if (!FieldText::ParseDouble(t, parsed)) return false;
             v = static_cast<T>(parsed);
             return true;
         }
     }
     static void ToJson(const T& v, nlohmann::json& j) { j = v; }
     static bool FromJson(T& v, const nlohmann::json& j, const TextContext*) {
-        if (!j.is_number())
-            return false;
+        if (!j.is_number()) return false;
         v = j.get<T>();
         return true;
     }
@@ -132,8 +126,7 @@ struct FieldCodec<std::string> {
     }
     static void ToJson(const std::string& v, nlohmann::json& j) { j = v; }
     static bool FromJson(std::string& v, const nlohmann::json& j, const TextContext*) {
-        if (!j.is_string())
-            return false;
+        if (!j.is_string()) return false;
         v = j.get<std::string>();
         return true;
     }
@@ -173,10 +166,8 @@ struct FieldCodec<E> {
         j = text;
     }
     static bool FromJson(E& v, const nlohmann::json& j, const TextContext* c) {
-        if (j.is_string())
-            return FromText(v, j.get<std::string>(), c);
-        if (j.is_number_integer())
-            return FromText(v, std::to_string(j.get<long long>()), c);
+        if (j.is_string()) return FromText(v, j.get<std::string>(), c);
+        if (j.is_number_integer()) return FromText(v, std::to_string(j.get<long long>()), c);
         return false;
     }
 };
@@ -198,20 +189,17 @@ struct FloatTupleCodec {
     static constexpr const char* kind = "vector";
     static void ToText(const T& v, std::string& out) {
         for (int i = 0; i < Count; ++i) {
-            if (i)
-                out += ',';
+            if (i) out += ',';
             FieldText::AppendFloat(Components::Data(v)[i], out);
         }
     }
     static bool FromText(T& v, std::string_view t, const TextContext*) {
         auto parts = FieldText::Split(t, ',');
-        if (parts.size() != Count)
-            return false;
+        if (parts.size() != Count) return false;
         T parsed = v;
         for (int i = 0; i < Count; ++i) {
             float& component = Components::Data(parsed)[i];
-            if (!FieldText::ParseFloat(FieldText::Trim(parts[i]), component))
-                return false;
+            if (!FieldText::ParseFloat(FieldText::Trim(parts[i]), component)) return false;
         }
         v = parsed;
         return true;
@@ -221,12 +209,10 @@ struct FloatTupleCodec {
         for (int i = 0; i < Count; ++i) j.push_back(Components::Data(v)[i]);
     }
     static bool FromJson(T& v, const nlohmann::json& j, const TextContext*) {
-        if (!j.is_array() || j.size() != Count)
-            return false;
+        if (!j.is_array() || j.size() != Count) return false;
         T parsed = v;
         for (int i = 0; i < Count; ++i) {
-            if (!j[i].is_number())
-                return false;
+            if (!j[i].is_number()) return false;
             Components::Data(parsed)[i] = j[i].get<float>();
         }
         v = parsed;
@@ -264,8 +250,7 @@ struct FieldCodec<std::vector<T>> {
     static constexpr const char* kind = "list";
     static void ToText(const std::vector<T>& v, std::string& out) {
         for (size_t i = 0; i < v.size(); ++i) {
-            if (i)
-                out += ';';
+            if (i) out += ';';
             FieldCodec<T>::ToText(v[i], out);
         }
     }
@@ -273,8 +258,7 @@ struct FieldCodec<std::vector<T>> {
         std::vector<T> parsed;
         for (std::string_view part : FieldText::Split(t, ';')) {
             T item{};
-            if (!FieldCodec<T>::FromText(item, part, c))
-                return false;
+            if (!FieldCodec<T>::FromText(item, part, c)) return false;
             parsed.push_back(std::move(item));
         }
         v = std::move(parsed);
@@ -289,12 +273,10 @@ struct FieldCodec<std::vector<T>> {
         }
     }
     static bool FromJson(std::vector<T>& v, const nlohmann::json& j, const TextContext* c) {
-        if (!j.is_array())
-            return false;
+        if (!j.is_array()) return false;
         std::vector<T> parsed(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!FieldCodec<T>::FromJson(parsed[i], j[i], c))
-                return false;
+            if (!FieldCodec<T>::FromJson(parsed[i], j[i], c)) return false;
         }
         v = std::move(parsed);
         return true;
@@ -320,15 +302,13 @@ struct FieldCodec<Ref<T>> {
             return true;
         }
         GameObject* object = context ? context->FindObject(t) : nullptr;
-        if (!object)
-            return false;
+        if (!object) return false;
         if constexpr (std::is_same_v<T, GameObject>) {
             r.Reset(object);
         } else {
             Behaviour* found = FieldText::FindComponent(
                 *object, [](Behaviour& b) { return dynamic_cast<T*>(&b) != nullptr; });
-            if (!found)
-                return false;
+            if (!found) return false;
             r.Reset(dynamic_cast<T*>(found));
         }
         return true;
@@ -347,11 +327,9 @@ struct FieldCodec<Ref<T>> {
     }
     static void Remap(Ref<T>& r, const RemapTable& table) {
         T* target = r.Get();
-        if (!target)
-            return;
+        if (!target) return;
         auto found = table.find(target);
-        if (found != table.end())
-            r.Reset(static_cast<T*>(found->second));
+        if (found != table.end()) r.Reset(static_cast<T*>(found->second));
     }
 };
 
@@ -392,21 +370,18 @@ struct FieldCodec<T> {
                                         });
     }
     static bool FromJson(T& v, const nlohmann::json& j, const TextContext* c) {
-        if (!j.is_object())
-            return false;
+        if (!j.is_object()) return false;
         T parsed = v;
         bool ok = true;
         size_t known = 0;
         RecordCodecDetail::ForEachField(parsed,
                                         [&](std::string_view name, void* f, const FieldType& type) {
                                             auto found = j.find(std::string(name));
-                                            if (found == j.end())
-                                                return;
+                                            if (found == j.end()) return;
                                             ++known;
                                             ok = ok && type.fromJson(f, *found, c);
                                         });
-        if (!ok || known != j.size())
-            return false;  // a bad value, or a key naming no field
+        if (!ok || known != j.size()) return false;  // a bad value, or a key naming no field
         v = std::move(parsed);
         return true;
     }
@@ -421,8 +396,7 @@ struct FieldCodec<T> {
     }
     static void Remap(T& v, const RemapTable& table) {
         RecordCodecDetail::ForEachField(v, [&](std::string_view, void* f, const FieldType& type) {
-            if (type.remap)
-                type.remap(f, table);
+            if (type.remap) type.remap(f, table);
         });
     }
 };
@@ -467,8 +441,7 @@ int EqualsText(const void* f, std::string_view t, const TextContext* c) {
     // "1" equals 1.0 and a list equals itself however it was written.
     const T& held = *static_cast<const T*>(f);
     T named = held;
-    if (!FieldCodec<T>::FromText(named, t, c))
-        return -1;
+    if (!FieldCodec<T>::FromText(named, t, c)) return -1;
     std::string heldText, namedText;
     FieldCodec<T>::ToText(held, heldText);
     FieldCodec<T>::ToText(named, namedText);

@@ -12,8 +12,7 @@ GameObject::GameObject(World& owner, Scene& ownerScene, std::string objectName)
 GameObject::~GameObject() = default;
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf == active)
-        return;
+    if (activeSelf == active) return;
     activeSelf = active;
     bool wasActive = activeInHierarchy;
     world.SetHierarchyActive(*this, !parent || parent->activeInHierarchy);
@@ -24,15 +23,13 @@ void GameObject::SetActive(bool active) {
 
 bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
     for (const GameObject* object = parent; object; object = object->parent) {
-        if (object == &ancestor)
-            return true;
+        if (object == &ancestor) return true;
     }
     return false;
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
-    if (newParent == parent)
-        return;
+    if (newParent == parent) return;
     if (newParent == this || (newParent && newParent->IsDescendantOf(*this))) {
         spdlog::error("{} cannot be parented under itself or its own child", name);
         return;
@@ -41,13 +38,11 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     glm::quat rotation = transform.Rotation();
     glm::vec3 scale = transform.LossyScale();
 
-    if (parent)
-        std::erase(parent->children, this);
+    if (parent) std::erase(parent->children, this);
     parent = newParent;
     if (parent) {
         parent->children.push_back(this);
-        if (parent->scene != scene)
-            world.MoveTree(*this, *parent->scene);
+        if (parent->scene != scene) world.MoveTree(*this, *parent->scene);
     }
     if (worldPositionStays) {
         transform.SetPosition(position);
@@ -77,8 +72,7 @@ GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
                 break;
             }
         }
-        if (slash == std::string_view::npos)
-            return const_cast<GameObject*>(next);
+        if (slash == std::string_view::npos) return const_cast<GameObject*>(next);
         nameOrPath.remove_prefix(slash + 1);
         current = next;
     }
@@ -87,10 +81,8 @@ GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
 
 GameObject* GameObject::FindDescendant(std::string_view childName) const {
     for (GameObject* child : children) {
-        if (child->name == childName)
-            return child;
-        if (GameObject* found = child->FindDescendant(childName))
-            return found;
+        if (child->name == childName) return child;
+        if (GameObject* found = child->FindDescendant(childName)) return found;
     }
     return nullptr;
 }
@@ -100,15 +92,13 @@ Behaviour* GameObject::AddComponent(const ComponentClass& componentClass) {
 }
 
 bool GameObject::SendMessage(std::string_view method, const Value& argument) {
-    if (!activeInHierarchy)
-        return false;
+    if (!activeInHierarchy) return false;
     bool received = false;
     for (size_t i = 0; i < components.size(); ++i) {
         Behaviour& component = *components[i];
         if (component.Class().methods.Find(method))
             received |= component.CallMethod(method, argument);
     }
-    if (!received)
-        spdlog::warn("message {} to {} has no receiver", method, name);
+    if (!received) spdlog::warn("message {} to {} has no receiver", method, name);
     return received;
 }

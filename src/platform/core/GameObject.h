@@ -59,35 +59,29 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components) {
-            if (auto* found = dynamic_cast<T*>(component.get()))
-                return found;
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
         }
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& component : components) {
-            if (auto* found = dynamic_cast<T*>(component.get()))
-                out.push_back(found);
+            if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
         }
     }
     // Searches this object, then its descendants depth-first; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy)
-            return nullptr;
-        if (T* found = GetComponent<T>())
-            return found;
+        if (!includeInactive && !activeInHierarchy) return nullptr;
+        if (T* found = GetComponent<T>()) return found;
         for (GameObject* child : children) {
-            if (T* found = child->GetComponentInChildren<T>(includeInactive))
-                return found;
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         }
         return nullptr;
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy)
-            return;
+        if (!includeInactive && !activeInHierarchy) return;
         GetComponents(out);
         for (GameObject* child : children) child->GetComponentsInChildren(out, includeInactive);
     }
@@ -95,8 +89,7 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const GameObject* object = this; object; object = object->parent) {
-            if (T* found = object->GetComponent<T>())
-                return found;
+            if (T* found = object->GetComponent<T>()) return found;
         }
         return nullptr;
     }

@@ -20,11 +20,9 @@ const std::array<std::string_view, Layers::count> Layers::names = {
 };
 
 int Layers::NameToLayer(std::string_view name) {
-    if (name.empty())
-        return -1;
+    if (name.empty()) return -1;
     for (int i = 0; i < count; ++i) {
-        if (names[i] == name)
-            return i;
+        if (names[i] == name) return i;
     }
     return -1;
 }
@@ -37,8 +35,7 @@ uint32_t Layers::Mask(std::initializer_list<std::string_view> layerNames) {
     uint32_t mask = 0;
     for (std::string_view name : layerNames) {
         int layer = NameToLayer(name);
-        if (layer >= 0)
-            mask |= 1u << layer;
+        if (layer >= 0) mask |= 1u << layer;
     }
     return mask;
 }

@@ -11,20 +11,16 @@ namespace Mathf {
 double RoundHalfToEven(double value) {
     double floor = std::floor(value);
     double fraction = value - floor;
-    if (fraction < 0.5)
-        return floor;
-    if (fraction > 0.5)
-        return floor + 1.0;
+    if (fraction < 0.5) return floor;
+    if (fraction > 0.5) return floor + 1.0;
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
 int RoundToInt(double value) {
     double rounded = RoundHalfToEven(value);
     // Out-of-range values saturate instead of being undefined behaviour.
-    if (!(rounded > static_cast<double>(INT_MIN)))
-        return std::isnan(rounded) ? 0 : INT_MIN;
-    if (rounded >= static_cast<double>(INT_MAX))
-        return INT_MAX;
+    if (!(rounded > static_cast<double>(INT_MIN))) return std::isnan(rounded) ? 0 : INT_MIN;
+    if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
     return static_cast<int>(rounded);
 }
 
@@ -40,8 +36,7 @@ namespace {
 
 float WrapDegrees(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0.0f)
-        wrapped += 360.0f;
+    if (wrapped < 0.0f) wrapped += 360.0f;
     // fmod of a value a hair below 0 can land on exactly 360.
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }

@@ -31,8 +31,7 @@ class MethodList {
 public:
     const MethodEntry* Find(std::string_view name) const {
         for (const MethodEntry& entry : entries) {
-            if (entry.name == name)
-                return &entry;
+            if (entry.name == name) return &entry;
         }
         return nullptr;
     }
@@ -87,8 +86,7 @@ private:
     template <class P>
     static bool ConvertOne(const Value& value, P& out, size_t index, const TextContext* context,
                            std::string& error) {
-        if (ConvertValue(value, out, context))
-            return true;
+        if (ConvertValue(value, out, context)) return true;
         error = "argument " + std::to_string(index + 1) + " is not a valid " + KindOf<P>();
         return false;
     }

@@ -20,8 +20,7 @@ uint32_t Random::NextBits() {
 }
 
 int Random::Range(int min, int max) {
-    if (max <= min)
-        return min;
+    if (max <= min) return min;
     auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
     // Lemire's multiply-and-reject: unbiased for every span.
     uint64_t product = static_cast<uint64_t>(NextBits()) * span;

@@ -12,8 +12,7 @@ class FieldFinder : public FieldVisitor {
 public:
     explicit FieldFinder(std::string_view wanted) : name(wanted) {}
     void Visit(std::string_view fieldName, void* field, const FieldType& type) override {
-        if (!found && fieldName == name)
-            found = {field, &type};
+        if (!found && fieldName == name) found = {field, &type};
     }
     std::string_view name;
     FieldRef found;
@@ -65,8 +64,7 @@ void CopyFields(Behaviour& source, Behaviour& target) {
 
 void RemapFields(Behaviour& component, const RemapTable& table) {
     FieldLambda remap([&](std::string_view, void* field, const FieldType& type) {
-        if (type.remap)
-            type.remap(field, table);
+        if (type.remap) type.remap(field, table);
     });
     component.Reflect(remap);
 }

@@ -45,8 +45,7 @@ public:
     Routine(Routine&& other) noexcept : handle(other.handle) { other.handle = nullptr; }
     Routine& operator=(Routine&&) = delete;
     ~Routine() {
-        if (handle)
-            handle.destroy();
+        if (handle) handle.destroy();
     }
 
     // Hands the coroutine to its runner.

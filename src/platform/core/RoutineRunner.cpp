@@ -27,15 +27,13 @@ RoutineId RoutineRunner::Start(const Behaviour& owner, Routine routine) {
 
 void RoutineRunner::Stop(RoutineId id) {
     for (Slot& slot : slots) {
-        if (slot.id == id)
-            DestroySlot(slot);
+        if (slot.id == id) DestroySlot(slot);
     }
 }
 
 void RoutineRunner::StopAll(const Behaviour& owner) {
     for (Slot& slot : slots) {
-        if (slot.owner == &owner)
-            DestroySlot(slot);
+        if (slot.owner == &owner) DestroySlot(slot);
     }
 }
 
@@ -59,8 +57,7 @@ void RoutineRunner::ResumeDue() {
     // Routines started while resuming are appended; they already ran to their first wait.
     size_t count = slots.size();
     for (size_t i = 0; i < count; ++i) {
-        if (slots[i].handle && IsDue(slots[i].handle.promise().wait))
-            ResumeSlot(i);
+        if (slots[i].handle && IsDue(slots[i].handle.promise().wait)) ResumeSlot(i);
     }
     Compact();
 }
@@ -69,11 +66,9 @@ void RoutineRunner::ResumeEndOfFrame() {
     inEndOfFrame = true;
     size_t count = slots.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!slots[i].handle)
-            continue;
+        if (!slots[i].handle) continue;
         const RoutineWait& wait = slots[i].handle.promise().wait;
-        if (wait.kind == RoutineWait::Kind::endOfFrame && Frame() >= wait.frame)
-            ResumeSlot(i);
+        if (wait.kind == RoutineWait::Kind::endOfFrame && Frame() >= wait.frame) ResumeSlot(i);
     }
     inEndOfFrame = false;
     Compact();
@@ -92,8 +87,7 @@ void RoutineRunner::ResumeSlot(size_t index) {
     runningId = previousId;
     runningStopped = previousStopped;
     for (Slot& slot : slots) {
-        if (slot.handle != handle)
-            continue;
+        if (slot.handle != handle) continue;
         if (stopped || handle.done()) {
             slot.handle.destroy();
             slot.handle = nullptr;
@@ -103,8 +97,7 @@ void RoutineRunner::ResumeSlot(size_t index) {
 }
 
 void RoutineRunner::DestroySlot(Slot& slot) {
-    if (!slot.handle)
-        return;
+    if (!slot.handle) return;
     if (slot.id == runningId) {
         // A routine cannot be destroyed while it runs; it is ended when it next suspends.
         runningStopped = true;

@@ -8,8 +8,7 @@
 #include "platform/core/MethodTable.h"
 
 bool TimerQueue::Later(const Timer& left, const Timer& right) {
-    if (left.due != right.due)
-        return left.due > right.due;
+    if (left.due != right.due) return left.due > right.due;
     return left.sequence > right.sequence;
 }
 
@@ -27,12 +26,10 @@ void TimerQueue::Add(Behaviour& owner, const MethodEntry& method, double due, fl
 }
 
 void TimerQueue::Cancel(const Behaviour& owner, std::string_view name) {
-    if (isRunning && Matches(running, owner, name))
-        runningCancelled = true;
+    if (isRunning && Matches(running, owner, name)) runningCancelled = true;
     auto removed = std::remove_if(timers.begin(), timers.end(),
                                   [&](const Timer& t) { return Matches(t, owner, name); });
-    if (removed == timers.end())
-        return;
+    if (removed == timers.end()) return;
     timers.erase(removed, timers.end());
     std::make_heap(timers.begin(), timers.end(), Later);
 }
@@ -52,8 +49,7 @@ void TimerQueue::RunDue(double gameTime) {
         running = timers.back();
         timers.pop_back();
         Behaviour* owner = running.owner.Get();
-        if (!owner)
-            continue;  // its component was destroyed
+        if (!owner) continue;  // its component was destroyed
 
         isRunning = true;
         runningCancelled = false;

@@ -61,8 +61,7 @@ bool ConvertValue(const Value& value, P& out, const TextContext* context) {
         using Target = typename ValueDetail::IsRef<P>::Target;
         if (const auto* object = std::get_if<Object*>(&value)) {
             auto* target = dynamic_cast<Target*>(*object);
-            if (*object && !target)
-                return false;
+            if (*object && !target) return false;
             out.Reset(target);
             return true;
         }

@@ -35,8 +35,7 @@ GameObject* World::MakeObject(std::string name, GameObject* parent, Scene& scene
         parent->children.push_back(object);
         object->activeInHierarchy = parent->activeInHierarchy;
     }
-    if (constructionDepth > 0)
-        constructed.push_back(object);
+    if (constructionDepth > 0) constructed.push_back(object);
     return object;
 }
 
@@ -49,8 +48,7 @@ Behaviour* World::AttachComponent(GameObject& object, std::unique_ptr<Behaviour>
     attached->gameObject = &object;
     object.components.push_back(std::move(component));
     if (constructionDepth > 0) {
-        if (constructed.empty() || constructed.back() != &object)
-            constructed.push_back(&object);
+        if (constructed.empty() || constructed.back() != &object) constructed.push_back(&object);
     } else {
         RefreshComponent(*attached);
     }
@@ -96,8 +94,7 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
 }
 
 void World::Destroy(Object* target, float delaySeconds) {
-    if (!target)
-        return;
+    if (!target) return;
     if (delaySeconds > 0.0f) {
         destroyQueue.push_back({Ref<Object>(target), time.time + delaySeconds});
     } else {
@@ -108,14 +105,12 @@ void World::Destroy(Object* target, float delaySeconds) {
 void World::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->parent) root = root->parent;
-    if (root != &object)
-        spdlog::warn("DontDestroyOnLoad({}): moving its root", object.name);
+    if (root != &object) spdlog::warn("DontDestroyOnLoad({}): moving its root", object.name);
     MoveTree(*root, *persistentScene);
 }
 
 void World::MoveTree(GameObject& root, Scene& scene) {
-    if (root.scene == &scene)
-        return;
+    if (root.scene == &scene) return;
     std::vector<GameObject*> tree{&root};
     for (size_t i = 0; i < tree.size(); ++i) {
         for (GameObject* child : tree[i]->children) tree.push_back(child);
@@ -133,10 +128,8 @@ void World::MoveTree(GameObject& root, Scene& scene) {
 GameObject* World::FindObject(std::string_view name, bool includeInactive) const {
     for (const Scene* scene : {activeScene.get(), persistentScene.get()}) {
         for (const auto& object : scene->objects) {
-            if (object->destroying || object->name != name)
-                continue;
-            if (includeInactive || object->activeInHierarchy)
-                return object.get();
+            if (object->destroying || object->name != name) continue;
+            if (includeInactive || object->activeInHierarchy) return object.get();
         }
     }
     return nullptr;
@@ -145,8 +138,7 @@ GameObject* World::FindObject(std::string_view name, bool includeInactive) const
 Behaviour* World::FindFirstActive(const ComponentClass& componentClass) const {
     for (const Scene* scene : {activeScene.get(), persistentScene.get()}) {
         for (const auto& object : scene->objects) {
-            if (object->destroying || !object->activeInHierarchy)
-                continue;
+            if (object->destroying || !object->activeInHierarchy) continue;
             for (const auto& component : object->components) {
                 if (&component->Class() == &componentClass && component->enabled) {
                     return component.get();
@@ -160,20 +152,17 @@ Behaviour* World::FindFirstActive(const ComponentClass& componentClass) const {
 // ---- lifecycle ------------------------------------------------------------------------------
 
 void World::Activate(Behaviour& component) {
-    if (component.live)
-        return;
+    if (component.live) return;
     component.live = true;
     component.liveIndex = live.size();
     live.push_back(&component);
     ++liveCount;
-    if (!component.started)
-        startQueue.emplace_back(&component);
+    if (!component.started) startQueue.emplace_back(&component);
     component.OnEnable();
 }
 
 void World::Deactivate(Behaviour& component) {
-    if (!component.live)
-        return;
+    if (!component.live) return;
     component.live = false;
     live[component.liveIndex] = nullptr;
     --liveCount;
@@ -226,8 +215,7 @@ World::ConstructionScope::ConstructionScope(World& owner) : world(owner) {
 }
 
 World::ConstructionScope::~ConstructionScope() {
-    if (--world.constructionDepth == 0)
-        world.FinishConstruction();
+    if (--world.constructionDepth == 0) world.FinishConstruction();
 }
 
 void World::FinishConstruction() {
@@ -235,8 +223,7 @@ void World::FinishConstruction() {
     constructed.clear();
     for (const Ref<GameObject>& reference : pending) {
         GameObject* object = reference.Get();
-        if (!object)
-            continue;
+        if (!object) continue;
         for (size_t i = 0; i < object->components.size(); ++i) {
             RefreshComponent(*object->components[i]);
         }
@@ -251,8 +238,7 @@ void World::ForEachLive(Hook hook) {
     size_t count = live.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* component = live[i];
-        if (component && component->started)
-            hook(*component);
+        if (component && component->started) hook(*component);
     }
 }
 
@@ -303,15 +289,13 @@ void World::RunFixedSteps() {
 
 void World::ProcessDestroys() {
     for (const PendingDestroy& pending : destroyQueue) {
-        if (pending.due <= time.time)
-            destroyNow.push_back(pending.target);
+        if (pending.due <= time.time) destroyNow.push_back(pending.target);
     }
     std::erase_if(destroyQueue,
                   [this](const PendingDestroy& pending) { return pending.due <= time.time; });
     // OnDestroy hooks may destroy more: the list grows while it is walked.
     for (size_t i = 0; i < destroyNow.size(); ++i) {
-        if (Object* target = destroyNow[i].Get())
-            DestroyNow(*target);
+        if (Object* target = destroyNow[i].Get()) DestroyNow(*target);
     }
     destroyNow.clear();
 }
@@ -328,15 +312,13 @@ void World::DestroyNow(Object& target) {
 
 void World::DestroyComponent(Behaviour& component) {
     Deactivate(component);
-    if (component.awoken)
-        component.OnDestroy();
+    if (component.awoken) component.OnDestroy();
     routines.StopAll(component);
     timers.Cancel(component, {});
 }
 
 void World::DestroyObjectTree(GameObject& object, bool removeFromScene) {
-    if (object.destroying)
-        return;
+    if (object.destroying) return;
     std::vector<GameObject*> tree{&object};
     for (size_t i = 0; i < tree.size(); ++i) {
         tree[i]->destroying = true;
@@ -348,10 +330,8 @@ void World::DestroyObjectTree(GameObject& object, bool removeFromScene) {
             DestroyComponent(*member->components[i]);
         }
     }
-    if (!removeFromScene)
-        return;
-    if (object.parent)
-        std::erase(object.parent->children, &object);
+    if (!removeFromScene) return;
+    if (object.parent) std::erase(object.parent->children, &object);
     object.parent = nullptr;
     RemoveFromScene(object);
 }
@@ -362,12 +342,10 @@ void World::RemoveFromScene(GameObject& object) {
 }
 
 void World::CompactLive() {
-    if (liveCount == live.size())
-        return;
+    if (liveCount == live.size()) return;
     size_t kept = 0;
     for (Behaviour* component : live) {
-        if (!component)
-            continue;
+        if (!component) continue;
         component->liveIndex = kept;
         live[kept++] = component;
     }
@@ -397,8 +375,7 @@ void World::LoadScene(std::string_view name) {
 }
 
 void World::ProcessSceneLoad() {
-    if (pendingScene.empty())
-        return;
+    if (pendingScene.empty()) return;
     std::string name = std::move(pendingScene);
     pendingScene.clear();
     LoadSceneNow(name);
@@ -425,8 +402,7 @@ void World::UnloadScene(Scene& scene) {
         roots.clear();
         for (const auto& object : scene.objects) {
             bool parentGone = !object->parent || object->parent->destroying;
-            if (!object->destroying && parentGone)
-                roots.push_back(object.get());
+            if (!object->destroying && parentGone) roots.push_back(object.get());
         }
         for (GameObject* root : roots) DestroyObjectTree(*root, /*removeFromScene=*/false);
     } while (!roots.empty());

@@ -35,12 +35,10 @@ std::string Device::DeriveIdentifier() {
         spdlog::warn("device: no machine id ({}); using this installation's own identifier",
                      std::strerror(-error));
     }
-    if (!dataDirectory)
-        return RandomIdentifier();
+    if (!dataDirectory) return RandomIdentifier();
     std::filesystem::path file = *dataDirectory / "device-id";
     std::string kept;
-    if (std::ifstream in(file); in >> kept && kept.size() == 32)
-        return kept;
+    if (std::ifstream in(file); in >> kept && kept.size() == 32) return kept;
     kept = RandomIdentifier();
     if (!(std::ofstream(file) << kept << '\n')) {
         spdlog::error("device: cannot keep the identifier in {}", file.string());
@@ -49,10 +47,8 @@ std::string Device::DeriveIdentifier() {
 }
 
 std::string Device::UniqueIdentifier() {
-    if (identifier)
-        return *identifier;
-    if (!derivedIdentifier)
-        derivedIdentifier = DeriveIdentifier();
+    if (identifier) return *identifier;
+    if (!derivedIdentifier) derivedIdentifier = DeriveIdentifier();
     return *derivedIdentifier;
 }
 

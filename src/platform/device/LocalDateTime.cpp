@@ -44,15 +44,12 @@ std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text) {
     for (int i = 0; i < 6; ++i) {
         std::string_view digits = text.substr(starts[i], lengths[i]);
         for (char c : digits) {
-            if (c < '0' || c > '9')
-                return std::nullopt;
+            if (c < '0' || c > '9') return std::nullopt;
         }
-        if (!FieldText::ParseInt(digits, *parts[i]))
-            return std::nullopt;
+        if (!FieldText::ParseInt(digits, *parts[i])) return std::nullopt;
     }
     // An impossible date (February 30th, hour 25) does not survive a trip through the calendar.
-    if (parsed.year < 1900 || parsed.Plus(0) != parsed)
-        return std::nullopt;
+    if (parsed.year < 1900 || parsed.Plus(0) != parsed) return std::nullopt;
     return parsed;
 }
 

@@ -35,8 +35,7 @@ struct FieldCodec<LocalDateTime> {
     static void ToText(const LocalDateTime& v, std::string& out) { out += v.ToText(); }
     static bool FromText(LocalDateTime& v, std::string_view t, const TextContext*) {
         auto parsed = LocalDateTime::Parse(t);
-        if (parsed)
-            v = *parsed;
+        if (parsed) v = *parsed;
         return parsed.has_value();
     }
     static void ToJson(const LocalDateTime& v, nlohmann::json& j) { j = v.ToText(); }

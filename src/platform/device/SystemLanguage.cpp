@@ -55,11 +55,9 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
     std::string_view rest = end == std::string_view::npos ? "" : locale.substr(end);
     std::string lower(code);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "zh")
-        return ChineseOfRegion(rest);
+    if (lower == "zh") return ChineseOfRegion(rest);
     for (auto [name, language] : languageCodes) {
-        if (name == lower)
-            return language;
+        if (name == lower) return language;
     }
     return SystemLanguage::Unknown;
 }

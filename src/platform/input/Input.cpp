@@ -31,14 +31,12 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 void Input::QueueKey(KeyCode key, bool down) {
-    if (key == KeyCode::none || key == KeyCode::count)
-        return;
+    if (key == KeyCode::none || key == KeyCode::count) return;
     queue.push_back({EventKind::key, static_cast<int>(key), down, TouchPhase::began, {}});
 }
 
 void Input::QueueMouseButton(int button, bool down, glm::vec2 position) {
-    if (!InRange(buttons, button))
-        return;
+    if (!InRange(buttons, button)) return;
     queue.push_back({EventKind::mouseButton, button, down, TouchPhase::began, position});
 }
 
@@ -54,10 +52,8 @@ bool Input::Apply(const Event& event, uint32_t& changedKeys, uint32_t& changedBu
     switch (event.kind) {
         case EventKind::key: {
             uint32_t bit = 1u << event.code;
-            if (keys[event.code] == event.down)
-                return true;  // a repeat: nothing changes
-            if (changedKeys & bit)
-                return false;  // its second change: next frame
+            if (keys[event.code] == event.down) return true;  // a repeat: nothing changes
+            if (changedKeys & bit) return false;              // its second change: next frame
             changedKeys |= bit;
             keys[event.code] = event.down;
             (event.down ? keysDown : keysUp)[event.code] = true;
@@ -65,10 +61,8 @@ bool Input::Apply(const Event& event, uint32_t& changedKeys, uint32_t& changedBu
         }
         case EventKind::mouseButton: {
             uint32_t bit = 1u << event.code;
-            if (buttons[event.code] == event.down)
-                return true;
-            if (changedButtons & bit)
-                return false;
+            if (buttons[event.code] == event.down) return true;
+            if (changedButtons & bit) return false;
             changedButtons |= bit;
             mousePosition = event.position;
             buttons[event.code] = event.down;
@@ -88,12 +82,10 @@ bool Input::Apply(const Event& event, uint32_t& changedKeys, uint32_t& changedBu
 void Input::ApplyTouch(const Event& event) {
     Touch* touch = nullptr;
     for (int i = 0; i < touchCount; ++i) {
-        if (touches[i].fingerId == event.code)
-            touch = &touches[i];
+        if (touches[i].fingerId == event.code) touch = &touches[i];
     }
     if (!touch) {
-        if (event.phase != TouchPhase::began || touchCount == maxTouches)
-            return;
+        if (event.phase != TouchPhase::began || touchCount == maxTouches) return;
         touch = &touches[touchCount++];
         *touch = {event.code, event.position, {0, 0}, TouchPhase::began};
         return;
@@ -111,8 +103,7 @@ void Input::BeginFrame() {
     // Touches that ended last frame go; the others hold still unless moved again.
     int kept = 0;
     for (int i = 0; i < touchCount; ++i) {
-        if (touches[i].phase == TouchPhase::ended)
-            continue;
+        if (touches[i].phase == TouchPhase::ended) continue;
         touches[kept] = touches[i];
         touches[kept].phase = TouchPhase::stationary;
         touches[kept].deltaPosition = {0, 0};

@@ -33,8 +33,7 @@ void ParticleSystem::DeclareMethods(MethodTable<ParticleSystem>& table) {
 
 void ParticleSystem::Awake() {
     particles.assign(static_cast<size_t>(std::max(maxParticles, 0)), Particle{});
-    if (playOnAwake)
-        Play();
+    if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnEnable() {

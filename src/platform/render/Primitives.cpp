@@ -24,8 +24,7 @@ void AddTriangle(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 ou
         normal = -normal;
     }
     float length = glm::length(normal);
-    if (length <= 0.0f)
-        return;  // degenerate: the pole of a sphere, say
+    if (length <= 0.0f) return;  // degenerate: the pole of a sphere, say
     normal /= length;
     auto base = static_cast<uint32_t>(mesh.vertices.size());
     glm::vec4 rgba = ToVec4(color);

@@ -8,8 +8,7 @@ template <class T>
 class RenderList {
 public:
     void Add(T* item) {
-        if (std::find(items.begin(), items.end(), item) == items.end())
-            items.push_back(item);
+        if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
     }
     void Remove(T* item) { std::erase(items, item); }
     const std::vector<T*>& Items() const { return items; }

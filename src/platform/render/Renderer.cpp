@@ -55,8 +55,7 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     for (auto& [sprite, texture] : textures) glDeleteTextures(1, &texture);
-    if (emptyVertexArray)
-        glDeleteVertexArrays(1, &emptyVertexArray);
+    if (emptyVertexArray) glDeleteVertexArrays(1, &emptyVertexArray);
 }
 
 bool Renderer::Initialize() {
@@ -96,15 +95,13 @@ bool Renderer::Initialize() {
 
 void Renderer::Render(World& world) {
     stats = {};
-    if (!ready)
-        return;
+    if (!ready) return;
     glViewport(0, 0, targetSize.x, targetSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     cameraOrder.clear();
     for (Camera* camera : RenderRegistry::cameras.Items()) {
-        if (InWorld(*camera, world))
-            cameraOrder.push_back(camera);
+        if (InWorld(*camera, world)) cameraOrder.push_back(camera);
     }
     std::stable_sort(cameraOrder.begin(), cameraOrder.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -114,8 +111,7 @@ void Renderer::Render(World& world) {
 void Renderer::DrawCamera(World& world, Camera& camera) {
     glm::ivec4 pixels(camera.viewport.x * targetSize.x, camera.viewport.y * targetSize.y,
                       camera.viewport.z * targetSize.x, camera.viewport.w * targetSize.y);
-    if (pixels.z <= 0 || pixels.w <= 0)
-        return;
+    if (pixels.z <= 0 || pixels.w <= 0) return;
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
@@ -143,8 +139,7 @@ void Renderer::DrawCamera(World& world, Camera& camera) {
     lit.Use();
     SetFrameUniforms(camera, viewProjection);
     DrawOpaque(world, camera);
-    if (camera.clear == CameraClear::sky)
-        DrawSky(viewProjection);
+    if (camera.clear == CameraClear::sky) DrawSky(viewProjection);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -159,8 +154,7 @@ void Renderer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProje
     glm::vec3 lightDirection(0.3f, -0.8f, 0.5f);
     glm::vec3 lightColor(1.0f);
     for (Light* light : RenderRegistry::lights.Items()) {
-        if (&light->GetWorld() != &camera.GetWorld())
-            continue;
+        if (&light->GetWorld() != &camera.GetWorld()) continue;
         lightDirection = light->GetTransform().Forward();
         lightColor = Rgb(light->color) * light->intensity;
         break;
@@ -196,8 +190,7 @@ void Renderer::DrawSky(const glm::mat4& viewProjection) {
 
 bool Renderer::Visible(const MeshRenderer& renderer, const Camera& camera) const {
     const GameObject& object = renderer.GetGameObject();
-    if (!camera.ShowsLayer(object.Layer()) || !renderer.mesh || !renderer.material)
-        return false;
+    if (!camera.ShowsLayer(object.Layer()) || !renderer.mesh || !renderer.material) return false;
     // A bounding sphere in view space against the near, far and side planes. The vertical
     // planes are left out: the bend moves far geometry down the screen.
     const Transform& transform = object.GetTransform();
@@ -205,8 +198,7 @@ bool Renderer::Visible(const MeshRenderer& renderer, const Camera& camera) const
     float radius = renderer.mesh->boundsRadius * std::max({scale.x, scale.y, scale.z});
     glm::vec3 center = glm::vec3(frame.view * transform.LocalToWorldMatrix() *
                                  glm::vec4(renderer.mesh->boundsCenter, 1.0f));
-    if (center.z + radius < camera.nearClip || center.z - radius > camera.farClip)
-        return false;
+    if (center.z + radius < camera.nearClip || center.z - radius > camera.farClip) return false;
     return std::abs(center.x) <= center.z * frame.tanHalfWidth + radius * frame.sideSlack;
 }
 
@@ -237,8 +229,7 @@ void Renderer::DrawOpaque(World& world, const Camera& camera) {
     transparentQueue.clear();
     glm::vec3 eye = camera.GetTransform().Position();
     for (const MeshRenderer* renderer : RenderRegistry::meshes.Items()) {
-        if (!InWorld(*renderer, world) || !Visible(*renderer, camera))
-            continue;
+        if (!InWorld(*renderer, world) || !Visible(*renderer, camera)) continue;
         const Transform& transform = renderer->GetTransform();
         if (renderer->material->transparent) {
             transparentQueue.push_back({renderer, glm::length(transform.Position() - eye)});
@@ -267,8 +258,7 @@ void Renderer::DrawShadows(World& world, const Camera& camera) {
         glm::vec3 position = shadow->GetTransform().Position();
         float height = std::max(position.y - shadow->groundY, 0.0f);
         float fade = std::clamp(1.0f - height / shadow->fadeHeight, 0.0f, 1.0f);
-        if (fade <= 0.0f)
-            continue;
+        if (fade <= 0.0f) continue;
         float radius = shadow->radius * (0.6f + 0.4f * fade);
         glm::mat4 model =
             glm::translate(glm::mat4(1.0f), {position.x, shadow->groundY + 0.03f, position.z});
@@ -304,8 +294,7 @@ void Renderer::DrawParticles(World& world, const Camera& camera) {
                                 {base, base + 2, base + 1, base, base + 3, base + 2});
         }
     }
-    if (mesh.indices.empty())
-        return;
+    if (mesh.indices.empty()) return;
     mesh.MarkChanged();
     glDisable(GL_CULL_FACE);
     DrawMesh(mesh, *particleMaterial, glm::mat4(1.0f), {1, 1, 1, 1});
@@ -314,8 +303,7 @@ void Renderer::DrawParticles(World& world, const Camera& camera) {
 
 uint32_t Renderer::TextureOf(const Sprite& sprite) {
     auto found = textures.find(&sprite);
-    if (found != textures.end())
-        return found->second;
+    if (found != textures.end()) return found->second;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

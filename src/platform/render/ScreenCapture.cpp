@@ -27,8 +27,7 @@ bool WritePng(const std::filesystem::path& file, int width, int height,
 std::optional<Image> ReadPng(const std::filesystem::path& file) {
     int width = 0, height = 0, channels = 0;
     unsigned char* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    if (!data)
-        return std::nullopt;
+    if (!data) return std::nullopt;
     Image image{width, height,
                 std::vector<uint8_t>(data, data + static_cast<size_t>(width) * height * 4)};
     stbi_image_free(data);

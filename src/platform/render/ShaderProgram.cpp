@@ -26,15 +26,13 @@ GLuint Compile(const char* name, GLenum kind, const char* source) {
 }  // namespace
 
 ShaderProgram::~ShaderProgram() {
-    if (program)
-        glDeleteProgram(program);
+    if (program) glDeleteProgram(program);
 }
 
 bool ShaderProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource) {
     GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vertex || !fragment)
-        return false;
+    if (!vertex || !fragment) return false;
     program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -58,8 +56,7 @@ void ShaderProgram::Use() const {
 
 int ShaderProgram::Location(const char* uniform) {
     auto found = locations.find(uniform);
-    if (found != locations.end())
-        return found->second;
+    if (found != locations.end()) return found->second;
     int location = glGetUniformLocation(program, uniform);
     locations.emplace(uniform, location);
     return location;

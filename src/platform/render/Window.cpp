@@ -57,8 +57,7 @@ KeyCode KeyOf(SDL_Keycode key) {
 std::unique_ptr<Window> Window::Open(const Options& options) {
     std::unique_ptr<Window> made(new Window());
     made->offscreen = !HasDisplay();
-    if (made->offscreen)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (made->offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         spdlog::error("window: no video ({})", SDL_GetError());
         return nullptr;
@@ -90,10 +89,8 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
 }
 
 Window::~Window() {
-    if (context)
-        SDL_GL_DeleteContext(context);
-    if (window)
-        SDL_DestroyWindow(window);
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -109,8 +106,7 @@ void Window::SetIcon() {
     }
     SDL_Surface* icon = SDL_CreateRGBSurfaceFrom(pixels.data(), size, size, 32, size * 4,
                                                  0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
-    if (!icon)
-        return;
+    if (!icon) return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
@@ -141,24 +137,20 @@ bool Window::PollEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (event.key.repeat)
-                    break;
+                if (event.key.repeat) break;
                 KeyCode key = KeyOf(event.key.keysym.sym);
-                if (key == KeyCode::f11 && event.type == SDL_KEYDOWN)
-                    ToggleFullscreen();
+                if (key == KeyCode::f11 && event.type == SDL_KEYDOWN) ToggleFullscreen();
                 Input::QueueKey(key, event.type == SDL_KEYDOWN);
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (event.button.which == SDL_TOUCH_MOUSEID)
-                    break;  // the touch events say it
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;  // the touch events say it
                 Input::QueueMouseButton(event.button.button - 1, event.type == SDL_MOUSEBUTTONDOWN,
                                         toScreen(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID)
-                    break;
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
                 Input::QueueMouseMove(toScreen(event.motion.x, event.motion.y));
                 break;
             case SDL_FINGERDOWN:

@@ -22,11 +22,9 @@ bool Execute(sqlite3* database, const char* sql) {
 
 PreferencesStore::PreferencesStore(std::filesystem::path databaseFile)
     : file(std::move(databaseFile)) {
-    if (file.empty())
-        return;
+    if (file.empty()) return;
     Open();
-    if (database)
-        writer = std::thread([this] { WriterLoop(); });
+    if (database) writer = std::thread([this] { WriterLoop(); });
 }
 
 PreferencesStore::~PreferencesStore() {
@@ -38,18 +36,15 @@ PreferencesStore::~PreferencesStore() {
         wake.notify_one();
         writer.join();
     }
-    if (database)
-        sqlite3_close(database);
+    if (database) sqlite3_close(database);
 }
 
 // ---- opening (main thread, before the writer starts) ---------------------------------------
 
 void PreferencesStore::Open() {
-    if (TryOpen())
-        return;
+    if (TryOpen()) return;
     MoveAside();
-    if (TryOpen())
-        return;
+    if (TryOpen()) return;
     spdlog::error("preferences: {} cannot be used; this session's changes will not be kept",
                   file.string());
     values.clear();
@@ -98,8 +93,7 @@ bool PreferencesStore::LoadAll() {
             auto text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
             entry.text = text ? text : "";
         }
-        if (key)
-            values[key] = std::move(entry);
+        if (key) values[key] = std::move(entry);
     }
     sqlite3_finalize(statement);
     if (step != SQLITE_DONE) {
@@ -136,15 +130,13 @@ void PreferencesStore::MoveAside() {
 
 std::string PreferencesStore::GetString(std::string_view key, std::string_view fallback) const {
     auto found = values.find(key);
-    if (found == values.end() || found->second.isInt)
-        return std::string(fallback);
+    if (found == values.end() || found->second.isInt) return std::string(fallback);
     return found->second.text;
 }
 
 int PreferencesStore::GetInt(std::string_view key, int fallback) const {
     auto found = values.find(key);
-    if (found == values.end() || !found->second.isInt)
-        return fallback;
+    if (found == values.end() || !found->second.isInt) return fallback;
     return found->second.number;
 }
 
@@ -154,8 +146,7 @@ bool PreferencesStore::HasKey(std::string_view key) const {
 
 std::optional<std::string> PreferencesStore::GetText(std::string_view key) const {
     auto found = values.find(key);
-    if (found == values.end())
-        return std::nullopt;
+    if (found == values.end()) return std::nullopt;
     return found->second.isInt ? std::to_string(found->second.number) : found->second.text;
 }
 
@@ -173,8 +164,7 @@ void PreferencesStore::SetInt(std::string_view key, int value) {
 
 void PreferencesStore::DeleteKey(std::string_view key) {
     auto found = values.find(key);
-    if (found == values.end())
-        return;
+    if (found == values.end()) return;
     values.erase(found);
     unsaved.push_back({std::string(key), std::nullopt});
 }
@@ -186,8 +176,7 @@ void PreferencesStore::DeleteAll() {
 }
 
 void PreferencesStore::Save() {
-    if (unsaved.empty())
-        return;
+    if (unsaved.empty()) return;
     if (!database) {
         unsaved.clear();  // memory only
         return;
@@ -212,8 +201,7 @@ void PreferencesStore::Flush() {
 void PreferencesStore::LimitPages(int pages) {
     Flush();
     std::lock_guard lock(mutex);  // the writer is idle and stays so while this runs
-    if (!database)
-        return;
+    if (!database) return;
     std::string pragma = "PRAGMA max_page_count=" + std::to_string(pages > 0 ? pages : 1073741823);
     Execute(database, pragma.c_str());
 }
@@ -229,8 +217,7 @@ void PreferencesStore::WriterLoop() {
     std::unique_lock lock(mutex);
     while (true) {
         wake.wait(lock, [this] { return stopping || !queued.empty(); });
-        if (queued.empty())
-            break;  // stopping with nothing left
+        if (queued.empty()) break;  // stopping with nothing left
         std::vector<Change> batch = std::move(queued);
         queued.clear();
         uint64_t takenSerial = savedSerial;
@@ -247,14 +234,12 @@ void PreferencesStore::WriterLoop() {
         if (written != !lastWriteFailed) {
             if (!written)
                 spdlog::error("preferences: saving to {} failed; kept in memory", file.string());
-            if (written)
-                spdlog::info("preferences: saving to {} works again", file.string());
+            if (written) spdlog::info("preferences: saving to {} works again", file.string());
         }
         lastWriteFailed = !written;
         drained.notify_all();
         if (!written) {
-            if (stopping)
-                break;  // the values could not be kept; they were logged
+            if (stopping) break;  // the values could not be kept; they were logged
             // Wait for the next Save() before retrying, rather than spinning on a full disk.
             wake.wait(lock,
                       [this, size = queued.size()] { return stopping || queued.size() > size; });
@@ -270,8 +255,7 @@ void PreferencesStore::WriterLoop() {
 }
 
 bool PreferencesStore::Commit(const std::vector<Change>& batch) {
-    if (!Execute(database, "BEGIN IMMEDIATE"))
-        return false;
+    if (!Execute(database, "BEGIN IMMEDIATE")) return false;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     bool ok = sqlite3_prepare_v2(database,
@@ -303,8 +287,7 @@ bool PreferencesStore::Commit(const std::vector<Change>& batch) {
                       sqlite3_errmsg(database));
     sqlite3_finalize(upsert);
     sqlite3_finalize(remove);
-    if (ok && Execute(database, "COMMIT"))
-        return true;
+    if (ok && Execute(database, "COMMIT")) return true;
     Execute(database, "ROLLBACK");
     return false;
 }

@@ -9,8 +9,7 @@
 
 void Settings::LoadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in)
-        return;  // no settings file: every default holds
+    if (!in) return;  // no settings file: every default holds
     nlohmann::json data = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     if (!data.is_object()) {
         spdlog::error("settings: {} is not a JSON object; ignored", file.string());
@@ -33,8 +32,7 @@ std::string Settings::EnvironmentName(std::string_view name) {
     std::string result = "TARVOLO_";
     for (size_t i = 0; i < name.size(); ++i) {
         auto c = static_cast<unsigned char>(name[i]);
-        if (std::isupper(c) && i > 0)
-            result += '_';
+        if (std::isupper(c) && i > 0) result += '_';
         result += static_cast<char>(std::toupper(c));
     }
     return result;
@@ -43,10 +41,8 @@ std::string Settings::EnvironmentName(std::string_view name) {
 std::string Settings::Get(std::string_view name, std::string_view fallback) {
     if (auto found = fromCommandLine.find(name); found != fromCommandLine.end())
         return found->second;
-    if (const char* value = std::getenv(EnvironmentName(name).c_str()))
-        return value;
-    if (auto found = fromFile.find(name); found != fromFile.end())
-        return found->second;
+    if (const char* value = std::getenv(EnvironmentName(name).c_str())) return value;
+    if (auto found = fromFile.find(name); found != fromFile.end()) return found->second;
     return std::string(fallback);
 }
 
@@ -57,8 +53,7 @@ void Settings::Clear() {
 
 std::optional<std::filesystem::path> Settings::DefaultFile(
     const std::optional<std::filesystem::path>& dataDirectory) {
-    if (dataDirectory)
-        return *dataDirectory / "settings.json";
+    if (dataDirectory) return *dataDirectory / "settings.json";
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
         return std::filesystem::path(xdg) / "tarvolo" / "settings.json";
     }

@@ -51,8 +51,7 @@ public:
 
 protected:
     void LateUpdate() override {
-        if (recordLate)
-            steps.push_back("late " + std::to_string(Time().frameCount));
+        if (recordLate) steps.push_back("late " + std::to_string(Time().frameCount));
     }
 };
 

@@ -13,8 +13,7 @@ public:
 
     void Tick() {
         ++ticks;
-        if (stopAfterThird && ticks == 3)
-            CancelInvoke("Tick");
+        if (stopAfterThird && ticks == 3) CancelInvoke("Tick");
     }
     void Ping() { ++pings; }
     int NeedsArgument(int value) { return value; }

@@ -58,8 +58,7 @@ TEST(PreferencesStoreTest, AnUnreadableDatabaseIsMovedAsideAndAFreshOneStarts) {
     EXPECT_EQ(PreferencesStore(file).GetString("Fresh"), "yes");
     int asideCount = 0;
     for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
-        if (entry.path().filename().string().starts_with("prefs.db.broken-"))
-            ++asideCount;
+        if (entry.path().filename().string().starts_with("prefs.db.broken-")) ++asideCount;
     }
     EXPECT_EQ(asideCount, 1);
 }
@@ -111,8 +110,7 @@ TEST(PreferencesStoreTest, AKillDuringAStreamOfSavesLeavesEitherTheOldOrTheNewVa
         auto wal = directory / "prefs.db-wal";
         for (int wait = 0; wait < 300; ++wait) {
             std::error_code error;
-            if (std::filesystem::file_size(wal, error) > 64 * 1024 && !error)
-                break;
+            if (std::filesystem::file_size(wal, error) > 64 * 1024 && !error) break;
             ::usleep(10000);
         }
         ::usleep(7000 * round);
@@ -131,8 +129,7 @@ TEST(PreferencesStoreTest, AKillDuringAStreamOfSavesLeavesEitherTheOldOrTheNewVa
     }
     int broken = 0;
     for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
-        if (entry.path().filename().string().find("broken") != std::string::npos)
-            ++broken;
+        if (entry.path().filename().string().find("broken") != std::string::npos) ++broken;
     }
     EXPECT_EQ(broken, 0);
 }
