@@ -16,3 +16,15 @@ void MeshRenderer::OnEnable() {
 void MeshRenderer::OnDisable() {
     RenderRegistry::meshes.Remove(this);
 }
+
+bool MeshRenderer::SetAnimatedColor(std::string_view property, const Color& value) {
+    if (property != "color") return false;
+    color = value;
+    return true;
+}
+
+bool MeshRenderer::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "alpha") return false;
+    color.a = value;
+    return true;
+}

@@ -1,11 +1,13 @@
 #pragma once
-// Draws a mesh with a material at its object's placement, tinted by `color`.
+// Draws a mesh with a material at its object's placement, tinted by `color`. Clips may drive
+// "color:color" and "float:alpha".
+#include "platform/anim/AnimatedProperties.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
-class MeshRenderer : public Component<MeshRenderer> {
+class MeshRenderer : public Component<MeshRenderer>, public AnimatedProperties {
 public:
     static constexpr const char* className = "MeshRenderer";
 
@@ -14,6 +16,8 @@ public:
     Color color;  // multiplies the material colour; animated for flashes and fades
 
     void Reflect(FieldVisitor& v) override;
+    bool SetAnimatedColor(std::string_view property, const Color& value) override;
+    bool SetAnimatedFloat(std::string_view property, float value) override;
 
 protected:
     void OnEnable() override;
