@@ -7,6 +7,8 @@
 #include "app/GameWindow.h"
 #include "app/PlatformCommands.h"
 #include "platform/PlatformComponents.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Console.h"
 #include "platform/core/Log.h"
@@ -46,10 +48,13 @@ GameApp::~GameApp() {
     window.reset();
     world.reset();  // objects' last hooks may still save
     content.reset();
+    audio.reset();
     PlayerPrefs::Bind(nullptr);
 }
 
 void GameApp::SetUpServices() {
+    // The sounds take a moment to make: worker threads make them while the rest starts up.
+    SoundBank::PrepareInBackground();
     Log::InitConsoleOnly();
     std::optional<std::filesystem::path> directory = DataDirectory::Resolve(options.dataDirectory);
     if (directory) Log::InitWithFile(*directory);
@@ -66,6 +71,8 @@ void GameApp::SetUpServices() {
     store = std::make_unique<PreferencesStore>(directory ? *directory / "prefs.db"
                                                          : std::filesystem::path());
     PlayerPrefs::Bind(store.get());
+    audio = std::make_unique<AudioDevice>();
+    audio->Open(AudioDevice::ModeFor(options.headless));
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 }
 

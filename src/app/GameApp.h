@@ -11,6 +11,7 @@ class PreferencesStore;
 class GameWindow;
 class InputSystem;
 class ContentLibrary;
+class AudioDevice;
 
 class GameApp {
 public:
@@ -35,6 +36,7 @@ private:
 
     LaunchOptions options;
     std::unique_ptr<PreferencesStore> store;  // outlives the world, whose objects may save
+    std::unique_ptr<AudioDevice> audio;       // outlives the world's sound sources
     std::unique_ptr<World> world;
     std::unique_ptr<InputSystem> input;
     std::unique_ptr<GameWindow> window;

@@ -2,6 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentClass.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
@@ -19,6 +20,7 @@ void Register() {
     ComponentRegistry::Add<ParticleSystem>();
     ComponentRegistry::Add<ClipPlayer>();
     ComponentRegistry::Add<Animator>();
+    ComponentRegistry::Add<AudioSource>();
 }
 
 }  // namespace PlatformComponents

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "online/GetCountryPlayer.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/content/AssetLibrary.h"
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
 #include "runner/ItemAddHero.h"
+#include "runner/RunnerClips.h"
 #include "runner/RunnerFigure.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
@@ -40,6 +42,8 @@ void RegisterAssets(AssetLibrary& assets) {
     for (const std::string& code : StreetSegmentMeshes::Codes()) {
         assets.Add(StreetSegmentMeshes::Build(code));
     }
+    for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
+    RunnerClips::Register(assets);
 }
 
 void Register(World& world, Console& console) {

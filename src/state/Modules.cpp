@@ -1,5 +1,6 @@
 #include "state/Modules.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"

@@ -22,6 +22,7 @@
 #include "state/TypeItems.h"
 
 class GameObject;
+class AudioSource;
 
 // A mission catalogue entry: the icon of its item and the token placed on the track.
 struct ListMissionsClass {
@@ -37,8 +38,8 @@ struct ListChallengeClass {
     void Reflect(FieldVisitor& v);
 };
 
-// Scene references to interface labels, sound sources and holders are object references until
-// the components they name exist in the engine.
+// Scene references to interface labels and holders are object references until the components
+// they name exist in the engine.
 class Modules {
 public:
     // ---- save format
@@ -201,7 +202,7 @@ public:
     static inline std::vector<ListChallengeClass> listChallenge;
 
     // ---- audio
-    static inline std::vector<Ref<GameObject>> audioSource;
+    static inline std::vector<Ref<AudioSource>> audioSource;
     static inline float maxPitchCoin = 0.95f;
     static inline float minPitchCoin = 0.75f;
     static inline float pitchCoin = 0.95f;
@@ -295,6 +296,14 @@ public:
     // The local date and time as six plain integers under firstSave + "Year", ... "Second".
     static void SaveNewDateTime(std::string firstSave);
     static LocalDateTime LoadOldDateTime(std::string firstSave);
+
+    // ---- sounds (ModulesSound.cpp)
+    // Plays a one-shot sound on the first idle source of the pool (cutting the first source when
+    // all are busy); a coin sound rises in pitch through a quick series of coins. Nothing plays
+    // with sound effects off.
+    static void PlayAudioClipFree(AudioClipRef audio, bool typeCoin);
+    // Loops a clip (the music) on the object's own sound source, at the music volume.
+    static void PlayAudioClipLoop(AudioClipRef audio, GameObject* tran);
 
     // ---- scene and sound helpers (ModulesHelpers.cpp)
     // The first descendant of obj (not obj itself) named `name`, depth-first; nullptr if none.

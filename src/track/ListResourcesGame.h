@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
@@ -19,7 +20,7 @@ public:
     SpriteRef iconScoreBooster;
     SpriteRef iconAvatarNull;
     Ref<GameObject> textWaitAMoment;
-    std::vector<Ref<GameObject>> audioSource;
+    std::vector<Ref<AudioSource>> audioSource;
     AudioClipRef audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox,
         audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie,
         audioSurprise, audioShowMessage, audioRocket, audioCable, audioTrapoline, audioBrokenGlass,

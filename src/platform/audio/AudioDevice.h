@@ -1,0 +1,97 @@
+#pragma once
+// The process's sound output. The app owns one, opens it at start-up and keeps it open while the
+// world runs; sound sources find it through Active(). It is OpenAL (OpenAL Soft) when a device
+// can be opened, otherwise a null device: nothing is heard, but sources behave exactly the same,
+// because where a source is in its clip is tracked by the source itself on the frame clock (see
+// PlaybackCursor), never read back from the mixer.
+//
+// Wiring (src/app): open it before the first scene loads, close it (or destroy it) after the
+// world is gone:
+//     AudioDevice audio;
+//     audio.Open(AudioDevice::ModeFor(options.headless));   // headless: null, window: automatic
+// Tests make their own: `AudioDevice audio; audio.Open(AudioDevice::Mode::null);`.
+// Without any open device, sources are silent and still keep time, as on the null device.
+//
+// Clips are uploaded to OpenAL buffers on first play, once per clip, and kept (with the clip)
+// until Close. Main thread only; OpenAL Soft mixes on its own thread.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+class AudioDevice {
+public:
+    enum class Mode {
+        automatic,  // OpenAL unless ALSOFT_DRIVERS=null asks for silence; null when it fails
+        null,       // no sound output at all (headless runs, tests)
+        openAl,     // OpenAL even with ALSOFT_DRIVERS=null; null when it fails
+    };
+
+    AudioDevice() = default;
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // The mode the app asks for: null without a window or without anything to play sound on
+    // (no sound card, no sound server), automatic otherwise.
+    static Mode ModeFor(bool headless) {
+        return headless || !HasSoundOutput() ? Mode::null : Mode::automatic;
+    }
+    // Whether this machine has a sound card or a sound server to talk to. Asking OpenAL on a
+    // machine with neither only fills the terminal with the sound libraries' complaints.
+    static bool HasSoundOutput();
+
+    // Opens the output and makes this the active device (closing an earlier opening of this
+    // one). Returns whether sound is heard, i.e. OpenAL is in use; logs which output it is.
+    bool Open(Mode mode = Mode::automatic);
+    // Releases every OpenAL source and buffer and the device; sources go silent.
+    void Close();
+
+    bool IsOpen() const { return open; }
+    // OpenAL is in use (false on the null device and when closed).
+    bool IsAudible() const { return alDevice != nullptr; }
+    // "OpenAL: <device name>", "null" or "closed", for logs and the console.
+    const std::string& Description() const { return description; }
+
+    // The open device sources play on, or nullptr.
+    static AudioDevice* Active() { return active; }
+
+    // ---- for AudioVoice: OpenAL names on this opening of the device ----
+    // Changes with every opening, so a voice can tell that its source belongs to an older one.
+    uint64_t Serial() const { return serial; }
+    // The OpenAL buffer holding `clip`, uploaded on first use; 0 on the null device or when the
+    // clip cannot be uploaded (logged once per clip).
+    unsigned BufferFor(const AudioClipRef& clip);
+    // A new OpenAL source playing unpositioned (straight to the speakers), or 0.
+    unsigned NewSource();
+    void DeleteSource(unsigned source);
+    // Clips uploaded so far (one buffer each).
+    size_t BufferCount() const { return buffers.size(); }
+    size_t SourceCount() const { return sources.size(); }
+    // OpenAL sources OpenAL itself reports as playing right now (for diagnostics; the game
+    // asks its sources, never this).
+    size_t PlayingSourceCount() const;
+
+private:
+    bool OpenAl();
+    void ReleaseAl();
+
+    struct Upload {
+        AudioClipRef clip;  // held so the key's address cannot be reused by another clip
+        unsigned buffer = 0;
+    };
+
+    static inline AudioDevice* active = nullptr;
+    static inline uint64_t lastSerial = 0;
+
+    bool open = false;
+    uint64_t serial = 0;
+    std::string description = "closed";
+    void* alDevice = nullptr;   // ALCdevice*
+    void* alContext = nullptr;  // ALCcontext*
+    std::unordered_map<const AudioClip*, Upload> buffers;
+    std::vector<unsigned> sources;
+};

@@ -1,0 +1,159 @@
+#include "platform/audio/SoundBank.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/audio/ChaserSounds.h"
+#include "platform/audio/ImpactSounds.h"
+#include "platform/audio/InterfaceSounds.h"
+#include "platform/audio/MovementSounds.h"
+#include "platform/audio/MusicLoops.h"
+
+namespace {
+
+// How one sound is made and how loud it ends up. Effects peak high so they stand out over the
+// music (which MusicLoops levels itself); frequent ones (swipes, clicks) sit lower so a busy run
+// is not tiring. The dense, sustained ones (sirens, horn) peak a little lower than the sparse
+// ones, since their peak is nearer their loudness; the crash that ends a run peaks highest.
+struct Recipe {
+    std::string_view name;
+    SampleBuffer (*make)(int rate);
+    float peak;  // 0 for music: leave the loop's own level and its seam alone
+};
+
+constexpr std::array<Recipe, 27> recipes = {{
+    {"audioBackgrond", MusicLoops::RunTheme, 0.0f},
+    {"audioRoadBonus", MusicLoops::BonusTheme, 0.0f},
+    {"audioButton", InterfaceSounds::Button, 0.7f},
+    {"audioTapPlay", InterfaceSounds::TapPlay, 0.85f},
+    {"audioOpenBox", InterfaceSounds::OpenBox, 0.85f},
+    {"audioSwipeMove", MovementSounds::SwipeMove, 0.55f},
+    {"audioSwipeUp", MovementSounds::SwipeUp, 0.6f},
+    {"audioSwipeDown", MovementSounds::SwipeDown, 0.6f},
+    {"audioUpSkis", MovementSounds::UpSkis, 0.85f},
+    {"audioCollider", ImpactSounds::Collider, 0.85f},
+    {"audioColliderDie", ImpactSounds::ColliderDie, 0.95f},
+    {"audioSurprise", InterfaceSounds::Surprise, 0.85f},
+    {"audioShowMessage", InterfaceSounds::ShowMessage, 0.7f},
+    {"audioRocket", MovementSounds::Rocket, 0.85f},
+    {"audioCable", MovementSounds::Cable, 0.8f},
+    {"audioTrapoline", MovementSounds::Trampoline, 0.8f},
+    {"audioBrokenGlass", ImpactSounds::BrokenGlass, 0.85f},
+    {"audioParReborn", MovementSounds::Reborn, 0.85f},
+    {"audioParColSkis", ImpactSounds::ParColSkis, 0.85f},
+    {"audioBonusText", InterfaceSounds::BonusText, 0.85f},
+    {"audioEatBonusBox", InterfaceSounds::EatBonusBox, 0.85f},
+    {"audioPoStart", ChaserSounds::PoliceStart, 0.8f},
+    {"audioPoNear", ChaserSounds::PoliceNear, 0.8f},
+    {"audioPoFar", ChaserSounds::PoliceFar, 0.55f},
+    {"audioCoin", InterfaceSounds::Coin, 0.85f},
+    {"audioEatItem", InterfaceSounds::EatItem, 0.8f},
+    {"audioHorn", ChaserSounds::Horn, 0.85f},
+}};
+constexpr size_t gameClipCount = 24;
+
+constexpr std::array<std::string_view, recipes.size()> names = [] {
+    std::array<std::string_view, recipes.size()> all{};
+    for (size_t i = 0; i < recipes.size(); ++i) all[i] = recipes[i].name;
+    return all;
+}();
+
+const Recipe* FindRecipe(std::string_view name) {
+    for (const Recipe& recipe : recipes) {
+        if (recipe.name == name) return &recipe;
+    }
+    return nullptr;
+}
+
+// One shared copy per recipe. call_once makes whoever asks first (the main thread or the
+// preparing worker) render it while any other asker waits, so a clip is never made twice.
+struct Slot {
+    std::once_flag made;
+    AudioClipRef clip;
+};
+
+std::array<Slot, recipes.size()>& Slots() {
+    static std::array<Slot, recipes.size()> slots;
+    return slots;
+}
+
+AudioClipRef Shared(size_t index) {
+    Slot& slot = Slots()[index];
+    std::call_once(slot.made, [&] { slot.clip = SoundBank::Make(recipes[index].name); });
+    return slot.clip;
+}
+
+}  // namespace
+
+std::span<const std::string_view> SoundBank::GameClipNames() {
+    return std::span(names).first(gameClipCount);
+}
+
+std::span<const std::string_view> SoundBank::ExtraClipNames() {
+    return std::span(names).subspan(gameClipCount);
+}
+
+bool SoundBank::IsMusic(std::string_view name) {
+    const Recipe* recipe = FindRecipe(name);
+    return recipe && recipe->peak == 0.0f;
+}
+
+SampleBuffer SoundBank::Render(std::string_view name) {
+    const Recipe* recipe = FindRecipe(name);
+    if (!recipe) return SampleBuffer(sampleRate, 0);
+    SampleBuffer sound = recipe->make(sampleRate);
+    if (recipe->peak > 0.0f) {
+        // A millisecond in, and out over the last stretch of the tail: no recipe may start or
+        // stop with a click, even one whose tail is still ringing when its buffer ends.
+        sound.FadeEdges(0.001f, std::clamp(sound.Seconds() * 0.15f, 0.02f, 0.12f));
+        sound.NormalizePeak(recipe->peak);
+    }
+    return sound;
+}
+
+AudioClipRef SoundBank::Make(std::string_view name) {
+    if (!FindRecipe(name)) return nullptr;
+    return Render(name).ToClip(std::string(name));
+}
+
+AudioClipRef SoundBank::Find(std::string_view name) {
+    const Recipe* recipe = FindRecipe(name);
+    if (!recipe) {
+        spdlog::warn("SoundBank: no sound named '{}'", name);
+        return nullptr;
+    }
+    return Shared(static_cast<size_t>(recipe - recipes.data()));
+}
+
+std::vector<AudioClipRef> SoundBank::GameClips() {
+    std::vector<AudioClipRef> clips;
+    for (size_t i = 0; i < gameClipCount; ++i) clips.push_back(Shared(i));
+    return clips;
+}
+
+std::vector<AudioClipRef> SoundBank::All() {
+    std::vector<AudioClipRef> clips;
+    for (size_t i = 0; i < recipes.size(); ++i) clips.push_back(Shared(i));
+    return clips;
+}
+
+void SoundBank::PrepareInBackground() {
+    // Two workers for the life of the process, one per music loop (the loops are most of the
+    // work): the first goes on forwards through the effects, the second backwards, so the lot
+    // is ready in about half the time on two cores and the menu's sounds come early. At exit
+    // their destructors wait for them (a fraction of a second at most). They touch nothing but
+    // the slots, which are made first so that they outlive the workers.
+    Slots();
+    static std::jthread forwards([] {
+        for (size_t i = 0; i < recipes.size(); ++i) Shared(i);
+    });
+    static std::jthread backwards([] {
+        Shared(1);
+        for (size_t i = recipes.size(); i-- > 2;) Shared(i);
+    });
+}

@@ -1,0 +1,97 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "AudioTestClips.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/World.h"
+
+namespace {
+
+// The real OpenAL device, mixing into OpenAL Soft's null output so the test needs no sound
+// card. The variable is set before this process's first OpenAL call (no other test opens
+// OpenAL).
+class OpenAlDeviceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ::setenv("ALSOFT_DRIVERS", "null", 1); }
+
+    void SetUp() override {
+        if (!device.Open(AudioDevice::Mode::openAl)) {
+            GTEST_SKIP() << "OpenAL would not open here: " << device.Description();
+        }
+    }
+
+    // Looping, so that OpenAL still reports it playing however slow the machine is.
+    AudioSource* PlayNew(const char* name, const AudioClipRef& clip) {
+        auto* source = world.CreateObject(name)->AddComponent<AudioSource>();
+        source->clip = clip;
+        source->loop = true;
+        source->Play();
+        return source;
+    }
+
+    World world;  // made after the device, gone before it, as in the app
+    AudioDevice device;
+    AudioClipRef button = SoundBank::Find("audioButton");
+};
+
+TEST_F(OpenAlDeviceTest, PlaysClipsUploadingEachClipOnce) {
+    EXPECT_TRUE(device.IsAudible());
+    EXPECT_EQ(AudioDevice::Active(), &device);
+    EXPECT_EQ(device.Description().rfind("OpenAL: ", 0), 0u);
+    EXPECT_EQ(device.BufferCount(), 0u);  // nothing is uploaded before it is played
+
+    AudioSource* first = PlayNew("first", button);
+    AudioSource* second = PlayNew("second", button);
+    first->Play();  // again: the same OpenAL source and buffer
+    EXPECT_EQ(device.BufferCount(), 1u);
+    EXPECT_EQ(device.SourceCount(), 2u);
+    EXPECT_EQ(device.PlayingSourceCount(), 2u);
+
+    second->clip = TestClip("tone", 0.5f);
+    second->loop = false;
+    second->Play();
+    EXPECT_EQ(device.BufferCount(), 2u);
+
+    // Whether a source plays is the same answer as on the null device.
+    first->SetLoop(false);
+    for (int i = 0; i < 3; ++i) world.RunFrame(eighthFrame);
+    EXPECT_FALSE(first->IsPlaying());  // the 0.08 s click is over
+    EXPECT_TRUE(second->IsPlaying());
+    world.RunFrame(eighthFrame);
+    EXPECT_FALSE(second->IsPlaying());
+}
+
+TEST_F(OpenAlDeviceTest, DestroyedSourcesAndAClosedDeviceLetGoOfOpenAl) {
+    AudioSource* source = PlayNew("speaker", button);
+    PlayNew("other", button);
+    EXPECT_EQ(device.SourceCount(), 2u);
+    world.Destroy(&source->GetGameObject());
+    world.RunFrame(eighthFrame);
+    EXPECT_EQ(device.SourceCount(), 1u);
+
+    AudioSource* survivor = PlayNew("survivor", button);
+    device.Close();
+    EXPECT_EQ(AudioDevice::Active(), nullptr);
+    EXPECT_FALSE(device.IsAudible());
+    survivor->Play();  // silent now, still keeping time
+    EXPECT_TRUE(survivor->IsPlaying());
+
+    ASSERT_TRUE(device.Open(AudioDevice::Mode::openAl));
+    survivor->Play();  // a fresh OpenAL source on the new opening
+    EXPECT_EQ(device.SourceCount(), 1u);
+    EXPECT_EQ(device.PlayingSourceCount(), 1u);
+}
+
+TEST_F(OpenAlDeviceTest, TheAutomaticModeTakesTheNullDriverAsAskingForSilence) {
+    device.Close();
+    AudioDevice automatic;
+    EXPECT_FALSE(automatic.Open(AudioDevice::Mode::automatic));
+    EXPECT_TRUE(automatic.IsOpen());
+    EXPECT_EQ(automatic.Description(), "null");
+    EXPECT_EQ(AudioDevice::Active(), &automatic);
+}
+
+}  // namespace
