@@ -74,15 +74,20 @@ protected:
                                   shots +
                                   "/noHero.png\n"
                                   "quit\n");
-        ASSERT_EQ(run.status, 0) << run.output;
+        runOutput = run.output;
+        ran = run.status == 0;
     }
     static void TearDownTestSuite() { delete directory; }
+    // A failed run fails every test (a failure in the suite's set-up would only skip them).
+    void SetUp() override { ASSERT_TRUE(ran) << runOutput; }
     static Image Shot(const char* name) {
         auto image = ScreenCapture::ReadPng(directory->Path() / name);
         EXPECT_TRUE(image) << name;
         return image.value_or(Image{});
     }
     static inline TempDirectory* directory = nullptr;
+    static inline bool ran = false;
+    static inline std::string runOutput;
     static constexpr Region whole{0, 0, 540, 960};
 };
 
