@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/store/PreferencesStore.h"
+#include "platform/widgets/Canvas.h"
 
 namespace PlatformCommands {
 
@@ -76,9 +77,52 @@ std::string Key(std::span<const std::string> args) {
     return {};
 }
 
+// A point of the 480x800 reference layout (origin lower left) on the screen, as the game's
+// canvases place it.
+glm::vec2 ReferenceToScreen(glm::vec2 reference) {
+    Canvas layout;
+    return layout.CanvasToScreen(reference, glm::vec2(Input::ScreenSize()));
+}
+
+std::string Tap(std::span<const std::string> args) {
+    glm::vec2 point;
+    if (args.size() != 2 || !FieldText::ParseFloat(args[0], point.x) ||
+        !FieldText::ParseFloat(args[1], point.y)) {
+        return "tap takes X Y in the 480x800 layout";
+    }
+    glm::vec2 screen = ReferenceToScreen(point);
+    Input::QueueMouseButton(0, true, screen);
+    Input::QueueMouseButton(0, false, screen);
+    return {};
+}
+
+// A press in the middle of the screen, a drag of 160 layout units over four frames, a release.
+std::string Swipe(Console& console, std::span<const std::string> args) {
+    const std::pair<const char*, glm::vec2> directions[] = {
+        {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
+    const glm::vec2* direction = nullptr;
+    for (const auto& [name, vector] : directions) {
+        if (args.size() == 1 && args[0] == name) direction = &vector;
+    }
+    if (!direction) return "swipe takes left, right, up or down";
+    constexpr int steps = 4;
+    constexpr float distance = 160.0f;
+    glm::vec2 start(240.0f, 400.0f);
+    Input::QueueMouseButton(0, true, ReferenceToScreen(start));
+    console.RunFrames(1);
+    for (int step = 1; step <= steps; ++step) {
+        Input::QueueMouseMove(ReferenceToScreen(start + *direction * (distance * step / steps)));
+        console.RunFrames(1);
+    }
+    Input::QueueMouseButton(0, false, ReferenceToScreen(start + *direction * distance));
+    return {};
+}
+
 }  // namespace
 
 void Add(Console& console, PreferencesStore& store) {
+    console.AddCommand("tap", [](auto args, auto) { return Tap(args); });
+    console.AddCommand("swipe", [&console](auto args, auto) { return Swipe(console, args); });
     console.AddCommand("key", [](auto args, auto) { return Key(args); });
     console.AddStaticTarget("RenderSettings", &RenderSettings::Reflect);
     console.AddCommand("prefs", [&console, &store](auto args, auto rest) {

@@ -9,6 +9,9 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace PlatformComponents {
 
@@ -21,6 +24,9 @@ void Register() {
     ComponentRegistry::Add<ClipPlayer>();
     ComponentRegistry::Add<Animator>();
     ComponentRegistry::Add<AudioSource>();
+    ComponentRegistry::Add<Canvas>();
+    ComponentRegistry::Add<RectTransform>();
+    ComponentRegistry::Add<Image>();
 }
 
 }  // namespace PlatformComponents

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "online/GetCountryPlayer.h"
+#include "platform/anim/AnimationClipBuilder.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/content/AssetLibrary.h"
 #include "platform/core/Console.h"
@@ -11,6 +12,7 @@
 #include "runner/ItemAddHero.h"
 #include "runner/RunnerClips.h"
 #include "runner/RunnerFigure.h"
+#include "state/LoadController.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
@@ -20,6 +22,8 @@
 #include "track/StreetPreview.h"
 #include "track/StreetSegmentMeshes.h"
 #include "track/TerrainInformation.h"
+#include "ui/CheckActiveMain.h"
+#include "ui/DeactiveMessageBox.h"
 
 namespace GameSetup {
 
@@ -33,6 +37,9 @@ void RegisterComponents() {
     ComponentRegistry::Add<ListResourcesGame>();
     ComponentRegistry::Add<RunnerFigure>();
     ComponentRegistry::Add<ItemAddHero>();
+    ComponentRegistry::Add<LoadController>();
+    ComponentRegistry::Add<DeactiveMessageBox>();
+    ComponentRegistry::Add<CheckActiveMain>();
 }
 
 void RegisterAssets(AssetLibrary& assets) {
@@ -44,6 +51,9 @@ void RegisterAssets(AssetLibrary& assets) {
     }
     for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
     RunnerClips::Register(assets);
+    // The loading screen's closing transition: a veil fading in over a second.
+    assets.Add(
+        AnimationClipBuilder("Loading.Close").FloatProperty("", "alpha", {{0, 0}, {1, 1}}).Build());
 }
 
 void Register(World& world, Console& console) {

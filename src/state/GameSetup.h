@@ -7,8 +7,8 @@ class AssetLibrary;
 
 namespace GameSetup {
 
-// The scene the game opens with.
-inline constexpr const char* firstScene = "MainGame";
+// The scene the game opens with: the loading screen, which opens "MainGame".
+inline constexpr const char* firstScene = "Loading";
 
 // Every component class of the game, by name.
 void RegisterComponents();

@@ -2,6 +2,7 @@
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
+#include "state/Modules.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainInformation.h"
 
@@ -13,6 +14,8 @@ void StreetPreview::Reflect(FieldVisitor& v) {
 }
 
 void StreetPreview::Start() {
+    // The loading screen publishes the pool it built; a scene of its own may name one instead.
+    if (!pool) pool = Modules::poolTerrains;
     auto* builder = pool ? pool->GetComponent<CreatePoolTerrains>() : nullptr;
     if (startPool && builder && !builder->mesStart) builder->CallStart();
 }

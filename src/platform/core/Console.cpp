@@ -42,6 +42,11 @@ Console::Console(World& gameWorld, float frameTime, std::ostream& output, std::o
     : world(gameWorld), frameSeconds(frameTime), out(output), err(errors) {
     AddBuiltInCommands();
     AddStaticTarget("Time", [this](FieldVisitor& v) { ReflectTime(world.Time(), v); });
+    // The active scene's name, to read (setting it changes nothing: LoadScene does that).
+    AddStaticTarget("Scene", [this](FieldVisitor& v) {
+        activeSceneName = world.ActiveScene().Name();
+        v.Field("name", activeSceneName);
+    });
 }
 
 void Console::AddCommand(std::string name, Handler handler) {

@@ -11,8 +11,8 @@
 //   expect TARGET.FIELD VALUE     fail unless the field holds VALUE
 //   call TARGET.METHOD [ARG ...]  print TARGET.METHOD=RESULT for a method with a result
 //   quit
-// TARGET is a static record added with AddStaticTarget ("Modules", "Time") or a component class
-// name, meaning its first enabled instance on an active object in the loaded scenes.
+// TARGET is a static record added with AddStaticTarget ("Modules", "Time", "Scene") or a component
+// class name, meaning its first enabled instance on an active object in the loaded scenes.
 // Arguments are separated by spaces; "double quotes" keep spaces inside one.
 #include <functional>
 #include <iosfwd>
@@ -89,5 +89,6 @@ private:
     std::map<std::string, Handler, std::less<>> commands;
     std::map<std::string, StaticTarget, std::less<>> statics;
     std::function<void()> frameRunner;
+    std::string activeSceneName;
     bool quitRequested = false;
 };

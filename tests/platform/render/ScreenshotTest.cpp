@@ -55,7 +55,8 @@ protected:
         directory = new TempDirectory();
         std::string shots = directory->Path().string();
         GameRun run = RunGame(*directory, "--seed 1",
-                              "frames 45\n"
+                              "frames 200\n"
+                              "expect Scene.name MainGame\n"
                               "screenshot " +
                                   shots +
                                   "/street.png\n"

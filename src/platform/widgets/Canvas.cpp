@@ -1,0 +1,30 @@
+#include "platform/widgets/Canvas.h"
+
+#include <cmath>
+
+#include "platform/core/FieldCodec.h"
+
+void Canvas::Reflect(FieldVisitor& v) {
+    v.Field("referenceResolution", referenceResolution);
+    v.Field("matchWidthOrHeight", matchWidthOrHeight);
+    v.Field("sortingOrder", sortingOrder);
+}
+
+float Canvas::ScaleFactor(glm::vec2 screen) const {
+    // A blend in log space, so matching halfway between a wide and a tall screen is fair to both.
+    float byWidth = std::log2(screen.x / referenceResolution.x);
+    float byHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
+}
+
+glm::vec2 Canvas::Offset(glm::vec2 screen) const {
+    return (screen - referenceResolution * ScaleFactor(screen)) * 0.5f;
+}
+
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const {
+    return (screenPoint - Offset(screen)) / ScaleFactor(screen);
+}
+
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint, glm::vec2 screen) const {
+    return canvasPoint * ScaleFactor(screen) + Offset(screen);
+}

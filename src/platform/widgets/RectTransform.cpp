@@ -1,0 +1,36 @@
+#include "platform/widgets/RectTransform.h"
+
+#include "platform/core/FieldCodec.h"
+#include "platform/core/GameObject.h"
+#include "platform/widgets/Canvas.h"
+
+void RectTransform::Reflect(FieldVisitor& v) {
+    v.Field("anchorMin", anchorMin);
+    v.Field("anchorMax", anchorMax);
+    v.Field("pivot", pivot);
+    v.Field("anchoredPosition", anchoredPosition);
+    v.Field("sizeDelta", sizeDelta);
+    v.Field("localScale", localScale);
+}
+
+UiRect RectTransform::RectIn(const UiRect& parent) const {
+    glm::vec2 parentSize = parent.Size();
+    glm::vec2 anchorLow = parent.min + parentSize * anchorMin;
+    glm::vec2 anchorHigh = parent.min + parentSize * anchorMax;
+    glm::vec2 size = (anchorHigh - anchorLow) + sizeDelta;
+    glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
+    glm::vec2 scaled = size * localScale;
+    UiRect rect;
+    rect.min = pivotPoint - scaled * pivot;
+    rect.max = rect.min + scaled;
+    return rect;
+}
+
+UiRect RectTransform::CanvasRect() const {
+    const GameObject* parent = GetGameObject().Parent();
+    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (parentRect) return RectIn(parentRect->CanvasRect());
+    const Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
+    glm::vec2 reference = canvas ? canvas->ReferenceSize() : glm::vec2(480.0f, 800.0f);
+    return RectIn({{0.0f, 0.0f}, reference});
+}

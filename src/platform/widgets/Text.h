@@ -1,0 +1,54 @@
+#pragma once
+// An interface label: text (rich-text colour tags allowed) in a font named by its fontconfig
+// pattern, at a size in reference units, aligned and wrapped in its rect, optionally shrunk to
+// fit and shaded with a top-to-bottom gradient. Laid out again only when something changed.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/text/TextLayout.h"
+
+constexpr auto EnumNames(TextAlignH) {
+    return std::to_array<std::string_view>({"left", "center", "right"});
+}
+constexpr auto EnumNames(TextAlignV) {
+    return std::to_array<std::string_view>({"top", "middle", "bottom"});
+}
+
+class Text : public GraphicComponent<Text> {
+public:
+    static constexpr const char* className = "Text";
+
+    std::string text;
+    std::string font = "DejaVu Sans:style=Book";
+    float fontSize = 24.0f;  // reference units
+    bool autoFit = false;
+    float minFontSize = 10.0f;
+    TextAlignH alignH = TextAlignH::center;
+    TextAlignV alignV = TextAlignV::middle;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+    bool richText = true;
+    bool gradient = false;
+    Color gradientBottom;
+
+    void Reflect(FieldVisitor& v) override;
+    static void DeclareMethods(MethodTable<Text>& table);
+    bool Populate(UiDrawList& list, int index) override;
+
+    void SetText(std::string value) { text = std::move(value); }
+    // The size auto-fit chose at the last layout (fontSize without auto-fit).
+    float FittedFontSize() const { return laidOut.pixelSize; }
+    // The laid-out text of the last layout, in reference units.
+    const LaidOutText& Layout();
+
+private:
+    bool StyleChanged(glm::vec2 box) const;
+
+    LaidOutText laidOut;
+    // What the last layout was made from.
+    TextStyle lastStyle;
+    std::string lastText;
+    glm::vec2 lastBox{-1.0f};
+};

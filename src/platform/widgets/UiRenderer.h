@@ -1,0 +1,64 @@
+#pragma once
+// Draws every canvas over the 3D world: canvases by sortingOrder, and in each the active
+// graphics depth-first in child order (later draws on top), batched by texture. Sprites are
+// RGBA textures, labels sample the glyph atlas's alpha pages. Needs a current GL 3.3 context;
+// runs in the render step after the world's renderer.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/core/World.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/widgets/Graphic.h"
+
+class Canvas;
+class GameObject;
+class Sprite;
+
+class UiRenderer : public FrameSystem {
+public:
+    UiRenderer() = default;
+    ~UiRenderer() override;
+
+    bool Initialize();
+    void SetTargetSize(glm::ivec2 pixels) { targetSize = pixels; }
+    void Render(World& world) override;
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    struct Vertex {
+        glm::vec2 position;  // pixels
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+    enum class Source { none, sprite, glyphs };
+
+    void DrawCanvas(Canvas& canvas);
+    void DrawTree(GameObject& object, const Canvas& canvas);
+    void Append(const UiDrawList& list, const Canvas& canvas);
+    void Flush();
+    uint32_t SpriteTexture(const Sprite& sprite);
+    uint32_t GlyphTexture(int page);
+
+    ShaderProgram program;
+    int projection = -1, textureUnit = -1, mode = -1;
+    uint32_t vertexArray = 0, vertexBuffer = 0;
+    std::vector<Vertex> vertices;
+    std::vector<Canvas*> canvases;
+    UiDrawList scratch;
+    Source source = Source::none;
+    const Sprite* sprite = nullptr;
+    int glyphPage = -1;
+    std::unordered_map<const Sprite*, uint32_t> spriteTextures;
+    struct GlyphTextureState {
+        uint32_t texture = 0;
+        uint64_t version = 0;
+    };
+    std::vector<GlyphTextureState> glyphTextures;
+    glm::ivec2 targetSize{540, 960};
+    int drawCalls = 0;
+    bool ready = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// Laying out a label: UTF-8 text with rich-text colour tags, shaped with HarfBuzz in a font found
+// by its fontconfig name, reordered with FriBidi where a line mixes directions (Arabic with
+// numbers), wrapped to a box, aligned, optionally shrunk to fit. The result is glyph quads in
+// pixels whose images live in the shared GlyphAtlas; drawing them is the interface renderer's job.
+// Main thread only.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Color.h"
+
+enum class TextAlignH { left, center, right };
+enum class TextAlignV { top, middle, bottom };
+
+struct TextStyle {
+    std::string fontFamily = "DejaVu Sans:style=Book";  // fontconfig pattern
+    float pixelSize = 24.0f;
+    bool autoFit = false;  // shrink from pixelSize down to minPixelSize until the text fits
+    float minPixelSize = 10.0f;
+    TextAlignH alignH = TextAlignH::left;
+    TextAlignV alignV = TextAlignV::top;
+    bool wrap = true;          // break lines at the box's width
+    float lineSpacing = 1.0f;  // times the font's line height
+    bool richText = true;      // read <color=...>...</color> tags
+    Color color;               // the text's colour where no tag says otherwise
+    bool gradient = false;     // blend from `color` at a line's top to gradientBottom at its foot
+    Color gradientBottom;
+};
+
+// One glyph's rectangle: pixels from the box's top-left corner, y growing downwards.
+struct GlyphQuad {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    glm::vec2 uvMin{0.0f};  // in the atlas page, 0..1
+    glm::vec2 uvMax{0.0f};
+    Color top;     // colour of the upper corners
+    Color bottom;  // colour of the lower corners
+    int page = 0;  // atlas page
+};
+
+struct LaidOutText {
+    std::vector<GlyphQuad> quads;
+    glm::vec2 extent{0.0f};  // the size of the laid-out text in pixels
+    float pixelSize = 0.0f;  // the size used (smaller than asked after auto-fit)
+    int lineCount = 0;
+};
+
+class TextLayout {
+public:
+    // Lays out `text` in a box of `box` pixels. An unknown font falls back to DejaVu Sans (logged
+    // once); glyphs a font lacks come from the fallback fonts.
+    static LaidOutText Build(const TextStyle& style, std::string_view text, glm::vec2 box);
+};
