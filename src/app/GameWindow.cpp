@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include <spdlog/spdlog.h>
 
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
+#include "platform/render/FramePacing.h"
 
 std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
     std::unique_ptr<Window> window = Window::Open({});
@@ -37,6 +39,13 @@ void GameWindow::RunUntilClosed() {
     auto last = Clock::now();
     float seconds = 1.0f / 60.0f;
     while (RunFrame(seconds)) {
+        window->SetVsync(FramePacing::vsync);
+        if (FramePacing::targetFrameRate > 0) {
+            // Hold the frame rate the game asked for, sleeping off what is left of the frame.
+            auto frame = std::chrono::duration<double>(1.0 / FramePacing::targetFrameRate);
+            std::this_thread::sleep_until(last +
+                                          std::chrono::duration_cast<Clock::duration>(frame));
+        }
         auto now = Clock::now();
         // A stall (a dragged window, a slow disk) counts as at most a tenth of a second.
         seconds = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);

@@ -79,7 +79,7 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
         spdlog::error("window: no OpenGL 3.3 core context ({})", SDL_GetError());
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    made->SetVsync(options.vsync);
     made->SetIcon();
     spdlog::info("window: {}x{} on {}, {}", options.width, options.height,
                  SDL_GetCurrentVideoDriver(),

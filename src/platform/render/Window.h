@@ -28,6 +28,8 @@ public:
     bool PollEvents();
     void SwapBuffers();
     void ToggleFullscreen();
+    // Waits for the display's refresh on each swap, or not; cheap to call every frame.
+    void SetVsync(bool on);
     // Drawable pixels (larger than the window size on HiDPI screens).
     glm::ivec2 DrawableSize() const;
     bool IsOffscreen() const { return offscreen; }
@@ -41,4 +43,5 @@ private:
     void* context = nullptr;
     bool offscreen = false;
     bool closeRequested = false;
+    int swapInterval = -1;
 };
