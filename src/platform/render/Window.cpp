@@ -179,3 +179,10 @@ bool Window::PollEvents() {
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(window);
 }
+
+void Window::SetVsync(bool on) {
+    int wanted = on ? 1 : 0;
+    if (wanted == swapInterval) return;
+    SDL_GL_SetSwapInterval(wanted);
+    swapInterval = wanted;
+}
