@@ -54,7 +54,6 @@ std::shared_ptr<Sprite> MakeShadowSprite() {
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
-    for (auto& [sprite, texture] : textures) glDeleteTextures(1, &texture);
     if (emptyVertexArray) glDeleteVertexArrays(1, &emptyVertexArray);
 }
 
@@ -215,7 +214,7 @@ void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
                       RenderSettings::bendBias, bent ? 1.0f : 0.0f));
     if (material.texture) {
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureOf(*material.texture));
+        glBindTexture(GL_TEXTURE_2D, textures.Get(*material.texture));
     }
     lit.Set(litUniforms.textured, material.texture ? 1.0f : 0.0f);
     mesh.Bind();
@@ -299,23 +298,6 @@ void Renderer::DrawParticles(World& world, const Camera& camera) {
     glDisable(GL_CULL_FACE);
     DrawMesh(mesh, *particleMaterial, glm::mat4(1.0f), {1, 1, 1, 1});
     glEnable(GL_CULL_FACE);
-}
-
-uint32_t Renderer::TextureOf(const Sprite& sprite) {
-    auto found = textures.find(&sprite);
-    if (found != textures.end()) return found->second;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite.Width(), sprite.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, sprite.Pixels().data());
-    // Plain bilinear filtering: mipmapped or anisotropic sampling stalls software GL.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    textures.emplace(&sprite, texture);
-    return texture;
 }
 
 std::vector<uint8_t> Renderer::ReadPixels() const {

@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/TextureCache.h"
 
 class Camera;
 class MeshRenderer;
@@ -64,7 +65,6 @@ private:
     void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model,
                   const glm::vec4& tint);
     bool Visible(const MeshRenderer& renderer, const Camera& camera) const;
-    uint32_t TextureOf(const Sprite& sprite);
 
     ShaderProgram lit;
     ShaderProgram sky;
@@ -75,7 +75,7 @@ private:
     std::shared_ptr<Material> shadowMaterial;
     std::shared_ptr<Material> particleMaterial;
     std::shared_ptr<Mesh> particleMesh;  // rewritten every frame, capacity kept
-    std::unordered_map<const Sprite*, uint32_t> textures;
+    TextureCache textures;
     struct Transparent {
         const MeshRenderer* renderer;
         float distance;

@@ -51,7 +51,6 @@ glm::vec4 Rgba(const Color& c) {
 }  // namespace
 
 UiRenderer::~UiRenderer() {
-    for (auto& [key, texture] : spriteTextures) glDeleteTextures(1, &texture);
     for (GlyphTextureState& state : glyphTextures) glDeleteTextures(1, &state.texture);
     if (vertexArray) {
         glDeleteVertexArrays(1, &vertexArray);
@@ -162,7 +161,7 @@ void UiRenderer::Flush() {
     int modeValue = 0;
     if (source == Source::sprite && sprite) {
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, SpriteTexture(*sprite));
+        glBindTexture(GL_TEXTURE_2D, textures.Get(*sprite));
         modeValue = 1;
     } else if (source == Source::glyphs) {
         glActiveTexture(GL_TEXTURE0);
@@ -178,22 +177,6 @@ void UiRenderer::Flush() {
     vertices.clear();
 }
 
-uint32_t UiRenderer::SpriteTexture(const Sprite& image) {
-    auto found = spriteTextures.find(&image);
-    if (found != spriteTextures.end()) return found->second;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.Pixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    spriteTextures.emplace(&image, texture);
-    return texture;
-}
-
 uint32_t UiRenderer::GlyphTexture(int page) {
     const GlyphAtlas& atlas = GlyphAtlas::Shared();
     if (page < 0 || page >= atlas.PageCount()) return 0;
@@ -201,12 +184,7 @@ uint32_t UiRenderer::GlyphTexture(int page) {
     GlyphTextureState& state = glyphTextures[page];
     const GlyphAtlasPage& data = atlas.Page(page);
     if (!state.texture) {
-        glGenTextures(1, &state.texture);
-        glBindTexture(GL_TEXTURE_2D, state.texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        state.texture = TextureCache::MakeTexture();
         state.version = data.version + 1;  // upload below
     }
     glBindTexture(GL_TEXTURE_2D, state.texture);

@@ -12,6 +12,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/TextureCache.h"
 #include "platform/widgets/Graphic.h"
 
 class Canvas;
@@ -40,7 +41,6 @@ private:
     void DrawTree(GameObject& object, const Canvas& canvas);
     void Append(const UiDrawList& list, const Canvas& canvas);
     void Flush();
-    uint32_t SpriteTexture(const Sprite& sprite);
     uint32_t GlyphTexture(int page);
 
     ShaderProgram program;
@@ -52,7 +52,7 @@ private:
     Source source = Source::none;
     const Sprite* sprite = nullptr;
     int glyphPage = -1;
-    std::unordered_map<const Sprite*, uint32_t> spriteTextures;
+    TextureCache textures;
     struct GlyphTextureState {
         uint32_t texture = 0;
         uint64_t version = 0;
