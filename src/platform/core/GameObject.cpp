@@ -91,7 +91,7 @@ Behaviour* GameObject::AddComponent(const ComponentClass& componentClass) {
     return world.AttachComponent(*this, componentClass.create());
 }
 
-bool GameObject::SendMessage(std::string_view method, const Value& argument) {
+bool GameObject::SendMessage(std::string_view method, const Value& argument, bool requireReceiver) {
     if (!activeInHierarchy) return false;
     bool received = false;
     for (size_t i = 0; i < components.size(); ++i) {
@@ -99,6 +99,7 @@ bool GameObject::SendMessage(std::string_view method, const Value& argument) {
         if (component.Class().methods.Find(method))
             received |= component.CallMethod(method, argument);
     }
-    if (!received) spdlog::warn("message {} to {} has no receiver", method, name);
+    if (!received && requireReceiver)
+        spdlog::warn("message {} to {} has no receiver", method, name);
     return received;
 }

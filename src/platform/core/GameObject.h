@@ -95,8 +95,10 @@ public:
     }
 
     // Calls the named method on every component of this object that has it (with the argument
-    // when the method takes one). Inactive objects receive nothing. Returns whether any did.
-    bool SendMessage(std::string_view method, const Value& argument = {});
+    // when the method takes one). Inactive objects receive nothing. Returns whether any did; a
+    // message nobody receives is logged unless the receiver is optional.
+    bool SendMessage(std::string_view method, const Value& argument = {},
+                     bool requireReceiver = true);
 
 private:
     friend class World;
