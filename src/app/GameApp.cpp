@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/widgets/UiEventSystem.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferencesStore.h"
@@ -45,6 +46,7 @@ GameApp::GameApp(LaunchOptions launchOptions) : options(std::move(launchOptions)
 GameApp::~GameApp() {
     console.reset();
     if (world && input) world->RemoveSystem(*input);
+    if (world && interfaceEvents) world->RemoveSystem(*interfaceEvents);
     window.reset();
     world.reset();  // objects' last hooks may still save
     content.reset();
@@ -81,6 +83,8 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     world = std::make_unique<World>();
     input = std::make_unique<InputSystem>();
     world->AddSystem(*input);
+    interfaceEvents = std::make_unique<UiEventSystem>();
+    world->AddSystem(*interfaceEvents);  // presses reach the interface after input is read
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
     PlatformCommands::Add(*console, *store);
     PlatformComponents::Register();

@@ -10,6 +10,7 @@ class Console;
 class PreferencesStore;
 class GameWindow;
 class InputSystem;
+class UiEventSystem;
 class ContentLibrary;
 class AudioDevice;
 
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<AudioDevice> audio;       // outlives the world's sound sources
     std::unique_ptr<World> world;
     std::unique_ptr<InputSystem> input;
+    std::unique_ptr<UiEventSystem> interfaceEvents;
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<ContentLibrary> content;
     std::unique_ptr<Console> console;

@@ -1,0 +1,5 @@
+#include "platform/widgets/HorizontalLayoutGroup.h"
+
+void HorizontalLayoutGroup::Reflect(FieldVisitor& v) {
+    ReflectLine(v);
+}

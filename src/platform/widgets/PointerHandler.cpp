@@ -1,0 +1,3 @@
+#include "platform/widgets/PointerHandler.h"
+
+PointerHandler::~PointerHandler() = default;

@@ -1,0 +1,5 @@
+#include "platform/widgets/VerticalLayoutGroup.h"
+
+void VerticalLayoutGroup::Reflect(FieldVisitor& v) {
+    ReflectLine(v);
+}
