@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Mask.h"
 #include "platform/widgets/text/GlyphAtlas.h"
 
 namespace {
@@ -121,12 +122,41 @@ void UiRenderer::DrawCanvas(Canvas& canvas) {
 
 void UiRenderer::DrawTree(GameObject& object, const Canvas& canvas) {
     if (!object.ActiveInHierarchy()) return;
+    auto* mask = object.GetComponent<Mask>();
+    bool masking = mask && mask->Enabled();
+    if (masking) BeginClip(object, canvas);
+    bool drawOwn = !masking || mask->showMaskGraphic;
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->Enabled()) continue;
+        if (!drawOwn || !graphic || !graphic->Enabled()) continue;
         for (int index = 0; graphic->Populate(scratch, index); ++index) Append(scratch, canvas);
     }
     for (GameObject* child : object.Children()) DrawTree(*child, canvas);
+    if (masking) EndClip(object, canvas);
+}
+
+void UiRenderer::BeginClip(const GameObject& object, const Canvas& canvas) {
+    Flush();
+    UiRect clip;
+    Mask::EffectiveClip(object, clip);
+    glm::vec2 screen(targetSize);
+    glm::vec2 low = canvas.CanvasToScreen(clip.min, screen);
+    glm::vec2 high = canvas.CanvasToScreen(glm::max(clip.max, clip.min), screen);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(low.x), static_cast<GLint>(low.y),
+              static_cast<GLsizei>(high.x - low.x), static_cast<GLsizei>(high.y - low.y));
+}
+
+void UiRenderer::EndClip(const GameObject& object, const Canvas& canvas) {
+    Flush();
+    // Back to the clip of the masks further up, if any.
+    const GameObject* parent = object.Parent();
+    UiRect outer;
+    if (parent && Mask::EffectiveClip(*parent, outer)) {
+        BeginClip(*parent, canvas);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void UiRenderer::Append(const UiDrawList& list, const Canvas& canvas) {

@@ -1,6 +1,7 @@
 #pragma once
 // Draws every canvas over the 3D world: canvases by sortingOrder, and in each the active
-// graphics depth-first in child order (later draws on top), batched by texture. Sprites are
+// graphics depth-first in child order (later draws on top), batched by texture, scissored to
+// the masks above them. Sprites are
 // RGBA textures, labels sample the glyph atlas's alpha pages. Needs a current GL 3.3 context;
 // runs in the render step after the world's renderer.
 #include <cstdint>
@@ -40,6 +41,9 @@ private:
     void DrawCanvas(Canvas& canvas);
     void DrawTree(GameObject& object, const Canvas& canvas);
     void Append(const UiDrawList& list, const Canvas& canvas);
+    // Scissors to the element's masks, and back to the outer masks' clip after its subtree.
+    void BeginClip(const GameObject& object, const Canvas& canvas);
+    void EndClip(const GameObject& object, const Canvas& canvas);
     void Flush();
     uint32_t GlyphTexture(int page);
 
