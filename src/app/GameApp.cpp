@@ -16,11 +16,11 @@
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
-#include "platform/widgets/UiEventSystem.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/store/Settings.h"
+#include "platform/widgets/UiEventSystem.h"
 #include "state/GameSetup.h"
 
 namespace {

@@ -14,8 +14,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
     std::unique_ptr<Window> window = Window::Open({});
     if (!window) return nullptr;
     std::unique_ptr<GameWindow> made(new GameWindow(world, std::move(window)));
-    if (!made->renderer.Initialize()) return nullptr;
+    if (!made->renderer.Initialize() || !made->interface.Initialize()) return nullptr;
     world.AddSystem(made->renderer);
+    world.AddSystem(made->interface);  // drawn over the world
     return made;
 }
 
@@ -29,6 +30,7 @@ GameWindow::~GameWindow() {
 bool GameWindow::RunFrame(float seconds) {
     bool open = window->PollEvents();
     renderer.SetTargetSize(window->DrawableSize());
+    interface.SetTargetSize(window->DrawableSize());
     world.RunFrame(seconds);
     window->SwapBuffers();
     return open;
@@ -55,7 +57,9 @@ void GameWindow::RunUntilClosed() {
 
 bool GameWindow::Screenshot(const std::filesystem::path& file) {
     renderer.SetTargetSize(window->DrawableSize());
+    interface.SetTargetSize(window->DrawableSize());
     renderer.Render(world);
+    interface.Render(world);
     return renderer.CaptureTo(file);
 }
 

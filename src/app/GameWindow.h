@@ -6,6 +6,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/widgets/UiRenderer.h"
 
 class World;
 class Console;
@@ -32,4 +33,5 @@ private:
     World& world;
     std::unique_ptr<Window> window;
     Renderer renderer;
+    UiRenderer interface;
 };

@@ -12,6 +12,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetComponents.h"
 
 namespace PlatformComponents {
@@ -28,6 +29,7 @@ void Register() {
     ComponentRegistry::Add<Canvas>();
     ComponentRegistry::Add<RectTransform>();
     ComponentRegistry::Add<Image>();
+    ComponentRegistry::Add<Text>();
     WidgetComponents::Register();
 }
 

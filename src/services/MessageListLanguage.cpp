@@ -15,6 +15,7 @@ void MessageListLanguage::Reflect(FieldVisitor& v) {
     v.Field("pauseBox", pauseBox);
     v.Field("contentList", contentList);
     v.Field("textTitle", textTitle);
+    v.Field("box", box);
 }
 
 void MessageListLanguage::DeclareMethods(MethodTable<MessageListLanguage>& table) {
@@ -25,9 +26,9 @@ void MessageListLanguage::DeclareMethods(MethodTable<MessageListLanguage>& table
 }
 
 void MessageListLanguage::OpenListLanguage() {
-    GetGameObject().SetActive(true);
+    Box().SetActive(true);
     StartShowMessage();
-    if (auto* animator = GetGameObject().GetComponent<Animator>()) animator->SetTrigger("TriOpen");
+    if (auto* animator = Box().GetComponent<Animator>()) animator->SetTrigger("TriOpen");
     Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
@@ -83,14 +84,14 @@ void MessageListLanguage::ChangeLanguage(int indexLang) {
 }
 
 void MessageListLanguage::CloseListLanguage() {
-    if (auto* animator = GetGameObject().GetComponent<Animator>()) {
+    if (auto* animator = Box().GetComponent<Animator>()) {
         animator->SetTrigger("TriClose");
     } else {
-        GetGameObject().SetActive(false);  // no closing animation to end it
+        Box().SetActive(false);  // no closing animation to end it
     }
     Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
 void MessageListLanguage::Update() {
-    if (Input::GetKeyDown(KeyCode::escape)) CloseListLanguage();
+    if (Input::GetKeyDown(KeyCode::escape) && Box().ActiveInHierarchy()) CloseListLanguage();
 }

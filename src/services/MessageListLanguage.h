@@ -15,6 +15,9 @@ public:
     Ref<GameObject> pauseBox;
     Ref<GameObject> contentList;  // holds the entry template, a child named "Item"
     Ref<Text> textTitle;
+    // What shows and hides (none: this object). Kept apart so that a closed chooser can still
+    // be told to open: hidden objects receive no messages.
+    Ref<GameObject> box;
 
     void Reflect(FieldVisitor& v) override;
     static void DeclareMethods(MethodTable<MessageListLanguage>& table);
@@ -30,4 +33,5 @@ protected:
 
 private:
     void FillEntry(GameObject& entry, int language);
+    GameObject& Box() const { return box ? *box : GetGameObject(); }
 };

@@ -12,6 +12,9 @@
 #include "runner/ItemAddHero.h"
 #include "runner/RunnerClips.h"
 #include "runner/RunnerFigure.h"
+#include "services/ButtonLanguage.h"
+#include "services/LocalizedText.h"
+#include "services/MessageListLanguage.h"
 #include "state/LoadController.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
@@ -24,6 +27,8 @@
 #include "track/TerrainInformation.h"
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
+#include "ui/EffectUpScore.h"
+#include "ui/UpdateCountTime.h"
 
 namespace GameSetup {
 
@@ -38,6 +43,11 @@ void RegisterComponents() {
     ComponentRegistry::Add<RunnerFigure>();
     ComponentRegistry::Add<ItemAddHero>();
     ComponentRegistry::Add<LoadController>();
+    ComponentRegistry::Add<EffectUpScore>();
+    ComponentRegistry::Add<UpdateCountTime>();
+    ComponentRegistry::Add<LocalizedText>();
+    ComponentRegistry::Add<MessageListLanguage>();
+    ComponentRegistry::Add<ButtonLanguage>();
     ComponentRegistry::Add<DeactiveMessageBox>();
     ComponentRegistry::Add<CheckActiveMain>();
 }

@@ -49,16 +49,17 @@ bool Text::Populate(UiDrawList& list, int index) {
     RectTransform* rect = Rect();
     if (!rect) return false;
     const LaidOutText& layout = Layout();
-    // One draw list per atlas page the label uses, page by page.
+    // One draw list per atlas page the label uses, in page order; glyphs come line by line, so
+    // the index-th page is the index-th smallest page number among them.
     int page = -1;
-    int seen = -1;
-    for (const GlyphQuad& quad : layout.quads) {
-        if (quad.page > page) {
-            page = quad.page;
-            if (++seen == index) break;
+    for (int step = 0; step <= index; ++step) {
+        int next = -1;
+        for (const GlyphQuad& quad : layout.quads) {
+            if (quad.page > page && (next < 0 || quad.page < next)) next = quad.page;
         }
+        if (next < 0) return false;
+        page = next;
     }
-    if (seen != index || page < 0) return false;
     list.Clear();
     list.glyphPage = page;
     UiRect box = rect->CanvasRect();

@@ -28,17 +28,22 @@ struct TextStyle {
     Color color;               // the text's colour where no tag says otherwise
     bool gradient = false;     // blend from `color` at a line's top to gradientBottom at its foot
     Color gradientBottom;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
-// One glyph's rectangle: pixels from the box's top-left corner, y growing downwards.
+// One glyph's rectangle: pixels from the box's top-left corner, y growing downwards. uvMin
+// goes with min (the page's rows run from the top). Quads come line by line, left to right as
+// drawn; one label may use several pages, in any order.
 struct GlyphQuad {
     glm::vec2 min{0.0f};
     glm::vec2 max{0.0f};
     glm::vec2 uvMin{0.0f};  // in the atlas page, 0..1
     glm::vec2 uvMax{0.0f};
-    Color top;     // colour of the upper corners
-    Color bottom;  // colour of the lower corners
-    int page = 0;  // atlas page
+    Color top;           // colour of the upper corners
+    Color bottom;        // colour of the lower corners
+    int page = 0;        // atlas page
+    int sourceByte = 0;  // where the character it draws starts in the text given (bytes)
 };
 
 struct LaidOutText {
@@ -51,6 +56,12 @@ struct LaidOutText {
 class TextLayout {
 public:
     // Lays out `text` in a box of `box` pixels. An unknown font falls back to DejaVu Sans (logged
-    // once); glyphs a font lacks come from the fallback fonts.
+    // once); glyphs a font lacks come from the fallback fonts. A box side of 0 or less sets no
+    // limit (no wrapping, nothing to fit). See docs/text.md.
     static LaidOutText Build(const TextStyle& style, std::string_view text, glm::vec2 box);
+    // The same into `out`, reusing its storage: laying out a text laid out recently (same style,
+    // text and box; colours may differ) is a cache hit that copies the quads and allocates
+    // nothing once `out` has grown.
+    static void Build(const TextStyle& style, std::string_view text, glm::vec2 box,
+                      LaidOutText& out);
 };

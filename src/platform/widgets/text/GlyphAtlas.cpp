@@ -1,0 +1,6 @@
+#include "platform/widgets/text/GlyphAtlas.h"
+
+GlyphAtlas& GlyphAtlas::Shared() {
+    static GlyphAtlas shared;
+    return shared;
+}

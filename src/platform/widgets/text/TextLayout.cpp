@@ -1,0 +1,37 @@
+#include "platform/widgets/text/TextLayout.h"
+
+#include "platform/widgets/text/TextLayoutCache.h"
+#include "platform/widgets/text/TextLayoutEngine.h"
+
+namespace {
+
+// Enough for every label of several screens; a layout of a typical label is a few kilobytes.
+constexpr size_t cachedLayouts = 512;
+
+TextLayoutEngine& Engine() {
+    static TextLayoutEngine engine;
+    return engine;
+}
+
+TextLayoutCache& Cache() {
+    static TextLayoutCache cache(cachedLayouts);
+    return cache;
+}
+
+}  // namespace
+
+LaidOutText TextLayout::Build(const TextStyle& style, std::string_view text, glm::vec2 box) {
+    LaidOutText out;
+    Build(style, text, box, out);
+    return out;
+}
+
+void TextLayout::Build(const TextStyle& style, std::string_view text, glm::vec2 box,
+                       LaidOutText& out) {
+    if (const LaidOutText* cached = Cache().Find(style, text, box)) {
+        out = *cached;
+        return;
+    }
+    Engine().Build(style, text, box, out);
+    Cache().Store(style, text, box, out, Engine().Paints(), Engine().Palette());
+}

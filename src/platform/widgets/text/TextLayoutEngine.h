@@ -1,0 +1,69 @@
+#pragma once
+// The work behind TextLayout::Build, with its scratch buffers kept between calls: read the tags,
+// split paragraphs and resolve their directions once, then shape and break at a size (several
+// sizes when auto-fitting) and place the glyphs of the size chosen. Main thread only.
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/widgets/text/BidiResolver.h"
+#include "platform/widgets/text/FontLibrary.h"
+#include "platform/widgets/text/LineBreaker.h"
+#include "platform/widgets/text/RichText.h"
+#include "platform/widgets/text/ShapedParagraph.h"
+#include "platform/widgets/text/TextColoring.h"
+#include "platform/widgets/text/TextLayout.h"
+#include "platform/widgets/text/TextShaper.h"
+
+class TextLayoutEngine {
+public:
+    void Build(const TextStyle& style, std::string_view text, glm::vec2 box, LaidOutText& out);
+    // What coloured the quads of the last Build, for recolouring them later.
+    std::span<const GlyphPaint> Paints() const { return paints; }
+    std::span<const Color> Palette() const { return rich.palette; }
+
+private:
+    struct Paragraph {
+        int start = 0;  // characters of rich.chars, without the '\n'
+        int end = 0;
+    };
+    struct Line {
+        TextLine range;
+        int paragraph = 0;
+    };
+    struct Piece {
+        const ShapedRun* run;
+        int start;
+        int end;
+    };
+
+    void SplitParagraphs();
+    // Shapes and breaks every paragraph at `pixelSize`; false when there is no font to do it.
+    bool Arrange(const TextStyle& style, float pixelSize, glm::vec2 box);
+    bool Fits(glm::vec2 box) const;
+    void ArrangeLargestFitting(const TextStyle& style, glm::vec2 box);
+    void Place(const TextStyle& style, glm::vec2 box, LaidOutText& out);
+    void PlaceLine(const Line& line, glm::vec2 origin, float lineTop, float lineBottom,
+                   LaidOutText& out);
+    void AddQuad(FontFace& face, const ShapedGlyph& glyph, int paragraph, glm::vec2 pen,
+                 float lineTop, float lineBottom, LaidOutText& out);
+
+    RichText rich;
+    std::vector<uint8_t> levels;  // bidi level of each character of rich.chars
+    std::vector<Paragraph> paragraphs;
+    BidiResolver bidi;
+    TextShaper shaper;
+    std::vector<ShapedParagraph> shaped;  // one per paragraph, at the size arranged last
+    std::vector<Line> lines;
+    std::vector<TextLine> breakScratch;
+    std::vector<Piece> pieces;
+    std::vector<uint8_t> pieceLevels;
+    std::vector<int> visualOrder;
+    std::vector<GlyphPaint> paints;  // one a quad
+    const FontChain* fonts = nullptr;
+    float arrangedSize = 0.0f;
+    glm::vec2 extent{0.0f};
+    bool forcedBreak = false;
+};

@@ -1,0 +1,113 @@
+// Lines: at spaces, between CJK characters, at '\n', never inside a word that fits or inside a
+// cluster, always within the box's width.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TextTestSupport.h"
+#include "platform/widgets/text/Utf8.h"
+
+namespace {
+
+using texttest::QuadsByLine;
+using texttest::Style;
+
+// The byte ranges of the words (runs without spaces) of an ASCII text.
+std::vector<std::pair<int, int>> Words(const std::string& text) {
+    std::vector<std::pair<int, int>> words;
+    int start = -1;
+    for (int i = 0; i <= static_cast<int>(text.size()); ++i) {
+        const bool space = i == static_cast<int>(text.size()) || text[i] == ' ';
+        if (!space && start < 0) start = i;
+        if (space && start >= 0) {
+            words.emplace_back(start, i);
+            start = -1;
+        }
+    }
+    return words;
+}
+
+TEST(TextLineBreaking, ALongSentenceWrapsAtSpacesWithinTheWidth) {
+    const std::string sentence =
+        "Run along the rooftops, dodge the trains and collect every coin you can find";
+    const TextStyle style = Style("DejaVu Sans:style=Book", 24.0f);
+    const glm::vec2 box{220.0f, 400.0f};
+    const LaidOutText text = TextLayout::Build(style, sentence, box);
+    EXPECT_GE(text.lineCount, 4);
+    EXPECT_LE(text.extent.x, box.x);
+    const auto lines = QuadsByLine(text, style);
+    std::vector<int> lineOfByte(sentence.size(), -1);
+    for (size_t line = 0; line < lines.size(); ++line) {
+        EXPECT_FALSE(lines[line].empty()) << line;
+        for (const GlyphQuad& quad : lines[line]) {
+            EXPECT_LE(quad.max.x, box.x + 1.0f);
+            lineOfByte[quad.sourceByte] = static_cast<int>(line);
+        }
+    }
+    // Every letter of a word on the word's line (the second letter of a ligature such as "fi"
+    // has no quad of its own).
+    for (auto [start, end] : Words(sentence)) {
+        for (int i = start; i < end; ++i) {
+            if (lineOfByte[i] < 0) continue;
+            EXPECT_EQ(lineOfByte[i], lineOfByte[start]) << sentence.substr(start, end - start);
+        }
+    }
+}
+
+TEST(TextLineBreaking, WithoutWrappingOnlyNewlinesBreak) {
+    TextStyle style = Style();
+    style.wrap = false;
+    const LaidOutText text = TextLayout::Build(
+        style, "a line far wider than its little box\nsecond\n\nfourth", {50, 50});
+    EXPECT_EQ(text.lineCount, 4);
+    EXPECT_GT(text.extent.x, 50.0f);
+}
+
+TEST(TextLineBreaking, CjkTextWrapsBetweenCharactersWithoutSpaces) {
+    const std::string sentence = "下のボタンを押して無料のカギをゲットしよう";
+    const TextStyle style = Style("Noto Sans CJK JP:style=Regular", 24.0f);
+    const glm::vec2 box{130.0f, 400.0f};
+    const LaidOutText text = TextLayout::Build(style, sentence, box);
+    EXPECT_GE(text.lineCount, 4);
+    const auto lines = QuadsByLine(text, style);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_FALSE(lines[i].empty());
+        EXPECT_LE(lines[i].back().max.x, box.x + 1.0f);
+        if (i + 1 < lines.size()) {
+            EXPECT_GE(lines[i].size(), 4u);  // full lines, not a few characters each
+        }
+    }
+}
+
+TEST(TextLineBreaking, AClosingMarkNeverStartsALine) {
+    // Five ideographs fit a line; the sixth character, 。, must not begin the next one.
+    const std::string sentence = "一二三四五。六七";
+    const TextStyle style = Style("Noto Sans CJK SC:style=Regular", 20.0f);
+    const LaidOutText text = TextLayout::Build(style, sentence, {100.5f, 400.0f});
+    const int fullStop = static_cast<int>(sentence.find("。"));
+    for (const auto& line : QuadsByLine(text, style)) {
+        ASSERT_FALSE(line.empty());
+        EXPECT_NE(line.front().sourceByte, fullStop);
+    }
+    EXPECT_EQ(text.lineCount, 2);
+}
+
+TEST(TextLineBreaking, AWordWiderThanTheBoxIsSplitBetweenClustersOnly) {
+    // x with a circumflex has no precomposed form: two glyphs, one cluster.
+    std::string word;
+    for (int i = 0; i < 12; ++i) word += "x\u0302";
+    const TextStyle style = Style("DejaVu Sans:style=Book", 24.0f);
+    const glm::vec2 box{60.0f, 400.0f};
+    const LaidOutText text = TextLayout::Build(style, word, box);
+    EXPECT_GE(text.lineCount, 3);
+    EXPECT_LE(text.extent.x, box.x);
+    for (const auto& line : QuadsByLine(text, style)) {
+        int bases = 0;
+        int marks = 0;
+        for (const GlyphQuad& quad : line) (quad.max.y - quad.min.y > 10.0f ? bases : marks)++;
+        EXPECT_EQ(bases, marks);
+    }
+}
+
+}  // namespace
