@@ -19,6 +19,7 @@
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
+#include "state/TextLoading.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/ListCharacterUse.h"
 #include "track/ListResourcesGame.h"
@@ -43,6 +44,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<RunnerFigure>();
     ComponentRegistry::Add<ItemAddHero>();
     ComponentRegistry::Add<LoadController>();
+    ComponentRegistry::Add<TextLoading>();
     ComponentRegistry::Add<EffectUpScore>();
     ComponentRegistry::Add<UpdateCountTime>();
     ComponentRegistry::Add<LocalizedText>();

@@ -2,6 +2,8 @@
 
 #include "platform/core/World.h"
 #include "platform/widgets/Text.h"
+#include "state/Modules.h"
+#include "state/TextLoading.h"
 #include "ui/EffectUpScore.h"
 #include "ui/UpdateCountTime.h"
 
@@ -58,6 +60,23 @@ TEST_F(InterfaceEffectsTest, TheCountdownRestoresGameTimeAndGoesAtZero) {
     EXPECT_FALSE(dialog->ActiveSelf());
     Step();
     EXPECT_FALSE(numberRef);
+}
+
+TEST_F(InterfaceEffectsTest, TheLoadingLabelCyclesItsDotsOnceASecond) {
+    Modules::ResetToDefaults();
+    GameObject* object = world.CreateObject("Loading");
+    auto* label = object->AddComponent<Text>();
+    auto* loading = object->AddComponent<TextLoading>();
+    loading->textLoading = label;
+    loading->CallStart();
+    std::vector<std::string> shown;
+    for (int second = 0; second < 5; ++second) {
+        for (int i = 0; i < 50; ++i) Step();
+        shown.push_back(label->text);
+    }
+    const std::string word = loading->originText;
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{word + ".", word + "..", word + "...", word, word + "."}));
 }
 
 }  // namespace
