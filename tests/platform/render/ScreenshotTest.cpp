@@ -54,27 +54,39 @@ protected:
     static void SetUpTestSuite() {
         directory = new TempDirectory();
         std::string shots = directory->Path().string();
-        GameRun run = RunGame(*directory, "--seed 1",
-                              "frames 200\n"
-                              "expect Scene.name MainGame\n"
-                              "screenshot " +
-                                  shots +
-                                  "/street.png\n"
-                                  "set RenderSettings.curvedWorld false\n"
-                                  "screenshot " +
-                                  shots +
-                                  "/flat.png\n"
-                                  "set RenderSettings.curvedWorld true\n"
-                                  "set RenderSettings.fog false\n"
-                                  "screenshot " +
-                                  shots +
-                                  "/clear.png\n"
-                                  "set RenderSettings.fog true\n"
-                                  "set Camera.cullingMask -257\n"  // every layer but RQX-Hero (8)
-                                  "screenshot " +
-                                  shots +
-                                  "/noHero.png\n"
-                                  "quit\n");
+        // One run of the game takes every picture, in this order.
+        const std::string script =
+            "frames 66\n"  // the loading bar part-filled
+            "screenshot " +
+            shots +
+            "/loading.png\n"
+            "frames 134\n"
+            "expect Scene.name MainGame\n"
+            "screenshot " +
+            shots +
+            "/street.png\n"
+            "set RenderSettings.curvedWorld false\n"
+            "screenshot " +
+            shots +
+            "/flat.png\n"
+            "set RenderSettings.curvedWorld true\n"
+            "set RenderSettings.fog false\n"
+            "screenshot " +
+            shots +
+            "/clear.png\n"
+            "set RenderSettings.fog true\n"
+            "set Camera.cullingMask -257\n"  // all but RQX-Hero (8)
+            "screenshot " +
+            shots +
+            "/noHero.png\n"
+            "set Camera.cullingMask -1\n"
+            "tap 420 760\n"  // the language button
+            "frames 3\n"
+            "screenshot " +
+            shots +
+            "/chooser.png\n"
+            "quit\n";
+        GameRun run = RunGame(*directory, "--seed 1", script);
         runOutput = run.output;
         ran = run.status == 0;
     }
@@ -92,15 +104,19 @@ protected:
     static constexpr Region whole{0, 0, 540, 960};
 };
 
-TEST_F(ScreenshotTest, TheStreetMatchesItsReferenceImage) {
-    Image street = Shot("street.png");
-    ASSERT_EQ(street.width, 540);
-    ASSERT_EQ(street.height, 960);
-    auto reference =
-        ScreenCapture::ReadPng(std::string(TARVOLO_SOURCE_DIR) + "/tests/reference/street.png");
-    ASSERT_TRUE(reference) << "tests/reference/street.png";
-    EXPECT_LT(MeanDifference(street, *reference, whole), 3.0);
-    EXPECT_LT(ChangedShare(street, *reference, whole), 0.01);
+TEST_F(ScreenshotTest, ScreensMatchTheirReferenceImages) {
+    // The loading bar part-filled; the street with "Tap to play"; the language chooser with the
+    // eleven names, each in its own script.
+    for (const char* name : {"loading.png", "street.png", "chooser.png"}) {
+        Image shot = Shot(name);
+        ASSERT_EQ(shot.width, 540) << name;
+        ASSERT_EQ(shot.height, 960) << name;
+        auto reference =
+            ScreenCapture::ReadPng(std::string(TARVOLO_SOURCE_DIR) + "/tests/reference/" + name);
+        ASSERT_TRUE(reference) << "tests/reference/" << name;
+        EXPECT_LT(MeanDifference(shot, *reference, whole), 3.0) << name;
+        EXPECT_LT(ChangedShare(shot, *reference, whole), 0.01) << name;
+    }
 }
 
 TEST_F(ScreenshotTest, TheBendMovesTheFarStreetAndLeavesTheNearOneAlone) {
