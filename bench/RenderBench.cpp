@@ -1,6 +1,6 @@
-// Frames of the street on this machine's GL: frames per second, milliseconds per frame (median
-// and 99th percentile, with the GPU work finished) and CPU milliseconds per frame. Run as the
-// smallest machines would: taskset -c 0,1 env LP_NUM_THREADS=2 build/tarvolo_bench
+// Frames of the street with its interface on this machine's GL: frames per second, milliseconds per
+// frame (median and 99th percentile, with the GPU work finished) and CPU milliseconds per frame.
+// Run as the smallest machines would: taskset -c 0,1 env LP_NUM_THREADS=2 build/tarvolo_bench
 // --benchmark_filter=Street. Opens an offscreen window where there is no display.
 #include <algorithm>
 #include <chrono>
@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/widgets/UiRenderer.h"
 #include "state/GameSetup.h"
 
 namespace {
@@ -41,8 +42,14 @@ void BM_StreetFrame(benchmark::State& state) {
         state.SkipWithError("shaders do not build");
         return;
     }
+    UiRenderer interface;
+    if (!interface.Initialize()) {
+        state.SkipWithError("interface shaders do not build");
+        return;
+    }
     World world;
     world.AddSystem(renderer);
+    world.AddSystem(interface);
     PlatformComponents::Register();
     GameSetup::RegisterComponents();
     ContentLibrary content(world);
@@ -53,7 +60,9 @@ void BM_StreetFrame(benchmark::State& state) {
         return;
     }
     renderer.SetTargetSize(window->DrawableSize());
-    for (int i = 0; i < 60; ++i) world.RunFrame(1.0f / 60.0f);  // the pool and street are built
+    interface.SetTargetSize(window->DrawableSize());
+    // Through the loading screen to the street, built and laid.
+    for (int i = 0; i < 240; ++i) world.RunFrame(1.0f / 60.0f);
 
     std::vector<double> milliseconds;
     double cpuBefore = ProcessCpuSeconds();
@@ -77,6 +86,7 @@ void BM_StreetFrame(benchmark::State& state) {
     state.counters["cpu_ms"] = 1000.0 * cpu / static_cast<double>(milliseconds.size());
     state.counters["draws"] = renderer.Stats().drawCalls;
     state.counters["triangles"] = renderer.Stats().triangles;
+    world.RemoveSystem(interface);
     world.RemoveSystem(renderer);
 }
 BENCHMARK(BM_StreetFrame)
