@@ -26,6 +26,7 @@
 #include "track/StreetPreview.h"
 #include "track/StreetSegmentMeshes.h"
 #include "track/TerrainInformation.h"
+#include "ui/ButtonDownItem.h"
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/EffectUpScore.h"
@@ -52,6 +53,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<ButtonLanguage>();
     ComponentRegistry::Add<DeactiveMessageBox>();
     ComponentRegistry::Add<CheckActiveMain>();
+    ComponentRegistry::Add<ButtonDownItem>();
 }
 
 void RegisterAssets(AssetLibrary& assets) {
