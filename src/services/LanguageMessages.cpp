@@ -4,7 +4,7 @@ namespace LanguageMessages {
 
 namespace {
 
-const LanguageMessage messages[] = {
+constexpr LanguageMessage messages[] = {
     {"menuWaitMoment", &LanguageTexts::menuWaitMoment},
     {"menuTapToPlay", &LanguageTexts::menuTapToPlay},
     {"menuGetFree", &LanguageTexts::menuGetFree},

@@ -1,5 +1,6 @@
 // Checks that every edition fills the same texts as the English one, keeps its markup
 // and quotes the game's title and the invitation reward it is given.
+#include "services/LanguageMessages.h"
 #include "services/LanguageTexts.h"
 
 #include <gtest/gtest.h>
@@ -18,48 +19,24 @@ using Factory = LanguageTexts (*)(const std::string&, int);
 using TextField = std::string LanguageTexts::*;
 using ListField = std::vector<std::string> LanguageTexts::*;
 
-// clang-format off
-#define TEXT(member) std::pair<const char*, TextField>{#member, &LanguageTexts::member}
-const std::pair<const char*, TextField> kTexts[] = {
-    TEXT(listLanguage), TEXT(listLangShort), TEXT(fontFamilyA), TEXT(fontFamilyB),
-    TEXT(menuWaitMoment), TEXT(menuTapToPlay), TEXT(menuGetFree), TEXT(menuOn), TEXT(menuOff),
-    TEXT(menuLow), TEXT(menuMedium), TEXT(menuHigh), TEXT(menuFriend), TEXT(menuCountry),
-    TEXT(menuApply), TEXT(menuCancel), TEXT(menuUpVideo), TEXT(menuMissions), TEXT(menuChallenge),
-    TEXT(menuTitleMissions), TEXT(menuTitleChallenge), TEXT(menuNoMissions), TEXT(menuNoChallenge),
-    TEXT(menuNoteMissions), TEXT(menuNoteChallenge), TEXT(menuTopRun), TEXT(menuHero),
-    TEXT(menuShop), TEXT(menuOnline), TEXT(menuPlay), TEXT(menuGetHoverboard), TEXT(menuGetKeys),
-    TEXT(menuShare), TEXT(menuButtonShare), TEXT(menuNoteShare), TEXT(menuInvite),
-    TEXT(menuButtonInvite), TEXT(menuNoteInvite), TEXT(menuFindOpponents), TEXT(menuRate),
-    TEXT(menuButtonRate), TEXT(menuNoteRate), TEXT(menuNoteHoverboard), TEXT(menuNoteKeys),
-    TEXT(menuPleaseWait), TEXT(menuClickView), TEXT(menuSetting), TEXT(menuLanguage),
-    TEXT(menuBGMusic), TEXT(menuActionSound), TEXT(menuLevelEffect), TEXT(menuSkyEffect),
-    TEXT(menuSensitivity), TEXT(menuSpeedJump), TEXT(menuCompititor), TEXT(menuCurvedWorld),
-    TEXT(menuPrivacyPolicy), TEXT(menuQuitGame), TEXT(menuInforDetail), TEXT(menuInforStart),
-    TEXT(menuInforEnd), TEXT(menuMessageInvite), TEXT(menuTitleInvite),
-    TEXT(playBonus), TEXT(playRoad), TEXT(playWinTop), TEXT(playLoseTop), TEXT(playWinDown),
-    TEXT(playLoseDown), TEXT(playYouWin), TEXT(playYouLose), TEXT(playCoins), TEXT(playWinXTimes),
-    TEXT(playBonusTitle), TEXT(playBonusButton), TEXT(playBonusContent), TEXT(playHighScore),
-    TEXT(playSwipeLeft), TEXT(playSwipeRight), TEXT(playSwipeUp), TEXT(playSwipeDown),
-    TEXT(playUseHoverboard), TEXT(playUseHoverbike), TEXT(playBeginMove), TEXT(playSaveMe),
-    TEXT(playSetting), TEXT(playGoHome), TEXT(playStartIn), TEXT(playKeyNeed),
-    TEXT(heroCharacters), TEXT(heroHoverboard), TEXT(heroNotEnough), TEXT(heroSelected),
-    TEXT(heroUnlocked),
-    TEXT(topScore), TEXT(topNoName), TEXT(topDoubleCoin), TEXT(topLoading), TEXT(topTopFriend),
-    TEXT(topTopCountry), TEXT(topTopWorld), TEXT(topTopMultiplayer), TEXT(topLoginFacebook),
-    TEXT(topNoteGetStart), TEXT(topNoteGetEnd),
-    TEXT(shopButtonBuy), TEXT(shopBuyItem), TEXT(shopUpgrades), TEXT(shopBuyCoin), TEXT(shopBuyKey),
-    TEXT(shopSingleUse), TEXT(shopTotal), TEXT(shopUseRight), TEXT(shopNotEnough),
-    TEXT(shopMaxLevel), TEXT(shopMaxNumber), TEXT(shopStartPurchase), TEXT(shopEndCoinPurchase),
-    TEXT(shopEndKeysPurchase), TEXT(shopHoverboard), TEXT(shopChestBox), TEXT(shopHeadStart),
-    TEXT(shopScoreBooster), TEXT(shopJetpack), TEXT(shopSneaker), TEXT(shopCoinMagnet),
-    TEXT(shop2xMultiplier), TEXT(shopHoverbike), TEXT(shopDetailUpgrades),
-    TEXT(shopDetailHoverboard), TEXT(shopDetailChestbox), TEXT(shopDetailHeadstart),
-    TEXT(shopDetailScoreBooster),
-    TEXT(otherNewHighScore), TEXT(otherTapContinue), TEXT(otherTapOpen),
-    TEXT(notifiTitle), TEXT(notifiContent),
-};
-#undef TEXT
-// clang-format on
+// Every text of an edition: the chooser's own four, then each message by name.
+std::vector<std::pair<std::string, TextField>> AllTexts() {
+    std::vector<std::pair<std::string, TextField>> texts = {
+        {"listLanguage", &LanguageTexts::listLanguage},
+        {"listLangShort", &LanguageTexts::listLangShort},
+        {"fontFamilyA", &LanguageTexts::fontFamilyA},
+        {"fontFamilyB", &LanguageTexts::fontFamilyB},
+    };
+    for (const LanguageMessage& message : LanguageMessages::All()) {
+        texts.emplace_back(std::string(message.name), message.text);
+    }
+    return texts;
+}
+// Made on first use: the message table lives in another file, initialised in its own time.
+const std::vector<std::pair<std::string, TextField>>& Texts() {
+    static const auto texts = AllTexts();
+    return texts;
+}
 
 struct ListCase {
     const char* name;
@@ -73,10 +50,6 @@ const ListCase kLists[] = {
     {"otherNameItemBonus", &LanguageTexts::otherNameItemBonus, 5},
     {"otherInfoItemBonus", &LanguageTexts::otherInfoItemBonus, 5},
 };
-
-// The two tables above name every member exactly once: nothing else takes room in the struct.
-static_assert(sizeof(LanguageTexts) == std::size(kTexts) * sizeof(std::string) +
-                                           std::size(kLists) * sizeof(std::vector<std::string>));
 
 struct Edition {
     Factory make;
@@ -132,7 +105,7 @@ TEST_P(LanguageTextsTest, MatchesTheChooserTableAndFonts) {
 TEST_P(LanguageTextsTest, FillsEveryTextWithTheMarkupOfEnglish) {
     const LanguageTexts texts = GetParam().make("Tarvolo", 300);
     const LanguageTexts english = MakeLanguageEnglish("Tarvolo", 300);
-    for (const auto& [name, field] : kTexts) {
+    for (const auto& [name, field] : Texts()) {
         EXPECT_FALSE((texts.*field).empty()) << name;
         EXPECT_EQ(ColourTags(texts.*field), ColourTags(english.*field)) << name;
     }
@@ -164,9 +137,16 @@ TEST_P(LanguageTextsTest, KeepsPlaceholdersAndQuotesWhatItIsGiven) {
     EXPECT_TRUE(Contains(other.menuInforDetail, "Qwixel"));
     EXPECT_TRUE(Contains(other.menuInforEnd, "Qwixel"));
     EXPECT_EQ(other.notifiTitle, "Qwixel");
-    for (const auto& [name, field] : kTexts) {
+    for (const auto& [name, field] : Texts()) {
         EXPECT_FALSE(Contains(other.*field, "Tarvolo")) << name;
     }
+}
+
+// The message table and the lists name every member exactly once: nothing else takes room in
+// the record.
+TEST(LanguageTextsTableTest, NamesEveryMemberOfTheRecord) {
+    EXPECT_EQ(sizeof(LanguageTexts), Texts().size() * sizeof(std::string) +
+                                         std::size(kLists) * sizeof(std::vector<std::string>));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEditions, LanguageTextsTest, testing::ValuesIn(kEditions),
