@@ -1,5 +1,6 @@
 #include "platform/content/ContentFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -38,29 +39,63 @@ ContentFile::ContentFile(std::string shown, std::string fileName, Kind fileKind)
 std::unique_ptr<ContentFile> ContentFile::Read(const std::filesystem::path& path,
                                                std::string shownPath, Kind kind,
                                                ContentErrors& errors) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-        errors.Add(shownPath, "/", "cannot be read");
-        return nullptr;
-    }
-    return Parse(text.str(), std::move(shownPath), path.stem().string(), kind, errors);
+    nlohmann::json document = ReadDocument(path, shownPath, errors);
+    if (document.is_discarded()) return nullptr;
+    return Adopt(std::move(document), std::move(shownPath), path.stem().string(), kind, errors);
 }
 
 std::unique_ptr<ContentFile> ContentFile::Parse(const std::string& text, std::string shownPath,
                                                 std::string name, Kind kind,
                                                 ContentErrors& errors) {
+    nlohmann::json document = ParseDocument(text, shownPath, errors);
+    if (document.is_discarded()) return nullptr;
+    return Adopt(std::move(document), std::move(shownPath), std::move(name), kind, errors);
+}
+
+std::unique_ptr<ContentFile> ContentFile::Adopt(nlohmann::json document, std::string shownPath,
+                                                std::string name, Kind kind,
+                                                ContentErrors& errors) {
     std::unique_ptr<ContentFile> file(new ContentFile(std::move(shownPath), std::move(name), kind));
-    try {
-        // Comments are allowed: these files are written by hand.
-        file->document = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& error) {
-        errors.Add(file->shownPath, SyntaxPlace(text, error.byte), SyntaxProblem(error));
-        return nullptr;
-    }
+    file->document = std::move(document);
     file->Describe(errors);
     return file;
+}
+
+nlohmann::json ContentFile::ReadDocument(const std::filesystem::path& path,
+                                         const std::string& shownPath, ContentErrors& errors) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in) {
+        errors.Add(shownPath, "/", "cannot be read");
+        return nlohmann::json::value_t::discarded;
+    }
+    return ParseDocument(text.str(), shownPath, errors);
+}
+
+nlohmann::json ContentFile::ParseDocument(const std::string& text, const std::string& shownPath,
+                                          ContentErrors& errors) {
+    try {
+        // Comments are allowed: these files are written by hand.
+        return nlohmann::json::parse(text, nullptr, true, true);
+    } catch (const nlohmann::json::parse_error& error) {
+        errors.Add(shownPath, SyntaxPlace(text, error.byte), SyntaxProblem(error));
+        return nlohmann::json::value_t::discarded;
+    }
+}
+
+std::vector<std::filesystem::path> ContentFile::JsonFilesUnder(
+    const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (item.is_regular_file() && item.path().extension() == ".json") {
+            files.push_back(item.path());
+        }
+    }
+    // Directory order is the file system's whim; errors and templates come in path order.
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 void ContentFile::Describe(ContentErrors& errors) {

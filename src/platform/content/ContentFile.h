@@ -26,6 +26,15 @@ public:
     static std::unique_ptr<ContentFile> Parse(const std::string& text, std::string shownPath,
                                               std::string name, Kind kind, ContentErrors& errors);
 
+    // The JSON of a hand-written content file (comments allowed), or a discarded value with the
+    // problem reported: unreadable, or a syntax error at its line and column.
+    static nlohmann::json ReadDocument(const std::filesystem::path& path,
+                                       const std::string& shownPath, ContentErrors& errors);
+    static nlohmann::json ParseDocument(const std::string& text, const std::string& shownPath,
+                                        ContentErrors& errors);
+    // Every .json file under `folder` and its subfolders, in path order (none when it is absent).
+    static std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& folder);
+
     ContentFile(const ContentFile&) = delete;
     ContentFile& operator=(const ContentFile&) = delete;
 
@@ -37,6 +46,8 @@ public:
 
 private:
     ContentFile(std::string shownPath, std::string name, Kind kind);
+    static std::unique_ptr<ContentFile> Adopt(nlohmann::json document, std::string shownPath,
+                                              std::string name, Kind kind, ContentErrors& errors);
     void Describe(ContentErrors& errors);
     void DescribeScene(ContentErrors& errors);
 

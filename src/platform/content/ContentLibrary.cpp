@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/content/AnimationContent.h"
 #include "platform/content/ContentBuilder.h"
 #include "platform/content/ContentCatalog.h"
 #include "platform/content/PrefabCycles.h"
@@ -23,19 +24,6 @@ void BuildScene(World& world, const ContentCatalog& catalog, const ContentFile& 
     // Everything was checked at start-up; what can still fail here is a plain name whose
     // persistent object has gone since. The scene loads with that field left as it was.
     for (const std::string& line : errors.Lines()) spdlog::error("content: {}", line);
-}
-
-std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (item.is_regular_file() && item.path().extension() == ".json") {
-            files.push_back(item.path());
-        }
-    }
-    // Directory order is the file system's whim; errors and templates come in path order.
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 }  // namespace
@@ -60,6 +48,7 @@ std::vector<std::string> ContentLibrary::LoadAll(const std::filesystem::path& di
         errors.Add(directory.string(), "/", "no content folder here");
         return errors.Take();
     }
+    AnimationContent::Load(directory, catalog->Assets(), errors);
     ReadFolder(directory, "prefabs", ContentFile::Kind::prefab, errors);
     ReadFolder(directory, "scenes", ContentFile::Kind::scene, errors);
     PrefabCycles::Report(*catalog, errors);
@@ -71,7 +60,7 @@ std::vector<std::string> ContentLibrary::LoadAll(const std::filesystem::path& di
 
 void ContentLibrary::ReadFolder(const std::filesystem::path& directory, const char* folder,
                                 ContentFile::Kind kind, ContentErrors& errors) {
-    for (const std::filesystem::path& path : JsonFilesUnder(directory / folder)) {
+    for (const std::filesystem::path& path : ContentFile::JsonFilesUnder(directory / folder)) {
         std::string shown = std::filesystem::relative(path, directory).generic_string();
         if (auto file = ContentFile::Read(path, std::move(shown), kind, errors)) {
             AddFile(std::move(file), errors);

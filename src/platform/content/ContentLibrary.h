@@ -1,6 +1,7 @@
 #pragma once
 // The game's content: every prefab and scene file under an assets folder, loaded and checked
-// at start-up. LoadAll reads assets/prefabs/**/*.json and assets/scenes/**/*.json, checks all
+// at start-up. LoadAll reads the animation clips and controllers (AnimationContent), then
+// assets/prefabs/**/*.json and assets/scenes/**/*.json, checks all
 // of it (syntax, keys, layers, component types and fields, ids and references, prefabs and
 // their cycles) by building it, and returns one line per problem, "FILE: ENTRY: WHAT"; the game
 // does not start when there is any. Then:

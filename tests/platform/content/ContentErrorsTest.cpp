@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentTestKit.h"
 #include "platform/core/World.h"
@@ -122,11 +123,30 @@ const std::vector<BadContent> badContent = {
      {"prefabs/track/Coin.json: /: a prefab named \"Coin\" is already in prefabs/Coin.json",
       "scenes/Empty.json: /object: unknown key; a scene takes objects",
       "scenes/Empty.json: /: missing \"objects\""}},
+    {"animation files: a name that is not the file's, clips that are not there, a bad curve",
+     {{"clips/Open.json", R"({"name": "Opening", "curves": []})"},
+      {"clips/Fade.json", R"({"name": "Fade", "curves": [{"property": "glow", "keys": []}]})"},
+      {"controllers/Dialog.json", R"({"name": "Dialog", "openClose": {"open": "Open",
+          "close": "Close", "speed": 2}})"},
+      {"prefabs/Box.json", R"({"name": "Box", "components": [
+          {"type": "Animator", "fields": {"controller": "Dialog"}}]})"}},
+     {"clips/Fade.json: /curves/0/property: clip \"Fade\": curve 0 (\"\"): \"property\" is one "
+      "of localPosition[.x|.y|.z], localRotation, localScale[.x|.y|.z], active, color:NAME, "
+      "float:NAME",
+      "clips/Open.json: /name: \"Opening\" is not the file's name \"Open\"",
+      "controllers/Dialog.json: /openClose/speed: unknown key; openClose takes open, close and "
+      "blend",
+      "controllers/Dialog.json: /openClose/open: no clip named \"Open\"",
+      "controllers/Dialog.json: /openClose/close: no clip named \"Close\"",
+      "prefabs/Box.json: /components/0/fields/controller: no asset named \"Dialog\""}},
 };
 
 class ContentErrorsTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterComponents(); }
+    void SetUp() override {
+        RegisterComponents();
+        ComponentRegistry::Add<Animator>();
+    }
     TempDirectory folder;
 };
 

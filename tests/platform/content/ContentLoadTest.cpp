@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentTestKit.h"
 #include "platform/core/Layers.h"
@@ -13,7 +14,10 @@ using namespace ContentTestKit;
 
 class ContentLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterComponents(); }
+    void SetUp() override {
+        RegisterComponents();
+        ComponentRegistry::Add<Animator>();
+    }
 
     void Write(const std::string& relative, const std::string& text) {
         WriteFile(folder.Path(), relative, text);
@@ -247,6 +251,36 @@ TEST_F(ContentLoadTest, TemplatesNeverWakeButTheirCopiesDo) {
     ASSERT_TRUE(world.LoadSceneNow("Empty"));
     EXPECT_EQ(library.Prefab("Coin"), coin);
     EXPECT_EQ(world.FindObject("Coin(Clone)", true), nullptr);
+}
+
+TEST_F(ContentLoadTest, AnimatorsPlayControllersAndClipsFromTheAnimationFiles) {
+    Write("clips/PanelOpen.json", R"({"name": "PanelOpen", "length": 0.2,
+        "curves": [{"property": "localScale.x", "keys": [[0, 0.5], [0.2, 1]]}]})");
+    Write("clips/PanelClose.json", R"({"name": "PanelClose", "length": 0.2,
+        "curves": [{"property": "localScale.x", "keys": [[0, 1], [0.2, 0]]}]})");
+    // Comments are allowed, as in every content file.
+    Write("controllers/PanelOpenClose.json", R"({"name": "PanelOpenClose", // the dialog pair
+        "openClose": {"open": "PanelOpen", "close": "PanelClose"}})");
+    Write("controllers/Blink.json", R"({"name": "Blink", "default": "Shown",
+        "states": [{"name": "Shown", "clip": "PanelOpen"}], "transitions": []})");
+    Write("prefabs/Panel.json", R"({"name": "Panel", "components": [
+        {"type": "Animator", "fields": {"controller": "PanelOpenClose"}}]})");
+    Write("scenes/Empty.json", R"({"objects": []})");
+    LoadAndOpen("Empty");
+    EXPECT_NE(library.Assets().Find<AnimatorController>("Blink"), nullptr);
+
+    GameObject* panel = world.Instantiate(*library.Prefab("Panel"));
+    auto* animator = panel->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    world.RunFrame(0.02f);
+    EXPECT_TRUE(animator->IsInState("Hidden"));
+    animator->SetTrigger("TriOpen");
+    for (int frame = 0; frame < 15; ++frame) world.RunFrame(0.02f);
+    EXPECT_TRUE(animator->IsInState("Open"));
+    EXPECT_FLOAT_EQ(panel->GetTransform().localScale.x, 1.0f);
+    animator->SetTrigger("TriClose");
+    for (int frame = 0; frame < 15; ++frame) world.RunFrame(0.02f);
+    EXPECT_FLOAT_EQ(panel->GetTransform().localScale.x, 0.0f);
 }
 
 }  // namespace
