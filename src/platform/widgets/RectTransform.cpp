@@ -13,12 +13,30 @@ void RectTransform::Reflect(FieldVisitor& v) {
     v.Field("localScale", localScale);
 }
 
+bool RectTransform::SetAnimatedFloat(std::string_view property, float value) {
+    if (property == "offset.x") {
+        animatedOffset.x = value;
+    } else if (property == "offset.y") {
+        animatedOffset.y = value;
+    } else if (property == "scale") {
+        localScale = glm::vec2(value);
+    } else if (property == "scale.x") {
+        localScale.x = value;
+    } else if (property == "scale.y") {
+        localScale.y = value;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 UiRect RectTransform::RectIn(const UiRect& parent) const {
     glm::vec2 parentSize = parent.Size();
     glm::vec2 anchorLow = parent.min + parentSize * anchorMin;
     glm::vec2 anchorHigh = parent.min + parentSize * anchorMax;
     glm::vec2 size = (anchorHigh - anchorLow) + sizeDelta;
-    glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
+    glm::vec2 pivotPoint =
+        anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition + animatedOffset;
     glm::vec2 scaled = size * localScale;
     UiRect rect;
     rect.min = pivotPoint - scaled * pivot;

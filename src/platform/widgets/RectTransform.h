@@ -3,9 +3,16 @@
 // units (the game lays its screens out on 480x800): anchors (fractions of the parent's rect),
 // a pivot (fraction of its own), the anchored position of the pivot from the anchor point, and
 // the size added to the anchors' span. The object's Transform is not used for interface layout.
+//
+// Animations move an element with the numbers "offset.x" and "offset.y" (reference units, added
+// to the anchored position, so a clip slides a panel in wherever the game placed it) and
+// "scale", "scale.x", "scale.y" (the rect's localScale).
+#include <string_view>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/anim/AnimatedProperties.h"
 #include "platform/core/Behaviour.h"
 
 struct UiRect {
@@ -18,7 +25,7 @@ struct UiRect {
     }
 };
 
-class RectTransform : public Component<RectTransform> {
+class RectTransform : public Component<RectTransform>, public AnimatedProperties {
 public:
     static constexpr const char* className = "RectTransform";
 
@@ -27,9 +34,11 @@ public:
     glm::vec2 pivot{0.5f};
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
-    glm::vec2 localScale{1.0f};  // scales the drawn rect about the pivot (pulses, pops)
+    glm::vec2 localScale{1.0f};      // scales the drawn rect about the pivot (pulses, pops)
+    glm::vec2 animatedOffset{0.0f};  // added to anchoredPosition; animations own it
 
     void Reflect(FieldVisitor& v) override;
+    bool SetAnimatedFloat(std::string_view property, float value) override;
 
     // This element's rect inside a parent rect (reference units).
     UiRect RectIn(const UiRect& parent) const;

@@ -15,24 +15,38 @@ namespace {
 
 constexpr float maxStep = 1.0f / 120.0f;  // substeps keep a stiff spring stable at low rates
 constexpr float settled = 0.01f;          // canvas units (and units per second)
+constexpr float forceSeconds = 0.02f;     // a force pushes for one fixed step
 
 }  // namespace
 
 void SettleMotion::Reflect(FieldVisitor& v) {
     v.Field("stiffness", stiffness);
     v.Field("damping", damping);
+    v.Field("mass", mass);
 }
 
 void SettleMotion::DeclareMethods(MethodTable<SettleMotion>& table) {
     table.Add("AddForce", &SettleMotion::AddForce);
+    table.Add("MoveRest", &SettleMotion::MoveRest);
     table.Add("Stop", &SettleMotion::Stop);
 }
 
-void SettleMotion::AddForce(glm::vec2 impulse) {
+void SettleMotion::AddForce(glm::vec2 force) {
+    if (!StartMoving()) return;
+    velocity += force * (forceSeconds / std::max(mass, 1e-3f));
+}
+
+void SettleMotion::MoveRest(glm::vec2 delta) {
+    if (!StartMoving()) return;
+    rest += delta;
+    offset -= delta;
+}
+
+bool SettleMotion::StartMoving() {
     auto* rect = GetGameObject().GetComponent<RectTransform>();
     if (!rect) {
         spdlog::warn("SettleMotion on {}: no RectTransform to move", GetGameObject().Name());
-        return;
+        return false;
     }
     if (!moving) {
         rest = rect->anchoredPosition;
@@ -40,7 +54,7 @@ void SettleMotion::AddForce(glm::vec2 impulse) {
         velocity = glm::vec2(0.0f);
         moving = true;
     }
-    velocity += impulse;
+    return true;
 }
 
 void SettleMotion::Stop() {

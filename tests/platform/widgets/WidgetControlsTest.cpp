@@ -120,16 +120,25 @@ TEST_F(WidgetScroll, PulledPastAnEdgeItResistsAndSpringsBack) {
     EXPECT_NEAR(Top(), 0.0f, 0.01f);
 }
 
-TEST_F(WidgetControls, APushedPanelSettlesBackToRest) {
+TEST_F(WidgetControls, APushedPanelSettlesBackToRestOrIntoItsNewPlace) {
     GameObject* panel = Box(canvas, "Panel", {100, 100}, {200, 200});
     auto* motion = panel->AddComponent<SettleMotion>();
     auto* rect = panel->GetComponent<RectTransform>();
-    motion->AddForce({0, 400});
+    motion->AddForce({0, 20000});  // 400 units per second for a body of mass 1
     Frames(5);
     EXPECT_GT(rect->anchoredPosition.y, 105.0f);
     Frames(240);
     EXPECT_FALSE(motion->Moving());
     EXPECT_EQ(rect->anchoredPosition, glm::vec2(100, 100));
+
+    // A row lower: it starts where it was and comes to rest 60 units down.
+    motion->MoveRest({0, -60});
+    motion->AddForce({1, -7000});
+    Frames(1);
+    EXPECT_GT(rect->anchoredPosition.y, 40.0f);
+    Frames(240);
+    EXPECT_FALSE(motion->Moving());
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(100, 40));
 }
 
 }  // namespace
