@@ -30,6 +30,7 @@
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/EffectUpScore.h"
+#include "ui/PanelShowUseItem.h"
 #include "ui/UpdateCountTime.h"
 
 namespace GameSetup {
@@ -54,6 +55,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<DeactiveMessageBox>();
     ComponentRegistry::Add<CheckActiveMain>();
     ComponentRegistry::Add<ButtonDownItem>();
+    ComponentRegistry::Add<PanelShowUseItem>();
 }
 
 void RegisterAssets(AssetLibrary& assets) {

@@ -296,6 +296,8 @@ const StaticMethodTable& Modules::Methods() {
         t.Add("SensitivityOffset", &Modules::SensitivityOffset);
         t.Add("SecondsToTimePerFrame", &Modules::SecondsToTimePerFrame);
         t.Add("IntParseFast", &Modules::IntParseFast);
+        t.Add("ShowPanelEffectAddPoint", &Modules::ShowPanelEffectAddPoint);
+        t.Add("SetPanelShowItem", &Modules::SetPanelShowItem);
         return t;
     }();
     return table;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Color.h"
@@ -329,4 +330,16 @@ public:
     // The game's own integer reader: digits only, no sign; other characters count by their
     // distance from '0' ("-5" reads as -25); wraps at 32 bits; empty is 0.
     static int IntParseFast(const std::string& value);
+
+    // ---- run-screen panels (ModulesPanels.cpp)
+    // A floating "+N" (a copy of panelEffectAddPoint) under `parent` at `location`, gone after
+    // timeDestroy seconds.
+    static void ShowPanelEffectAddPoint(int pointAdd, glm::vec3 location, GameObject* parent,
+                                        float timeDestroy);
+    // Shows the timer panel of a power-up: restarts its panel when it has one, else opens a new
+    // one in the first free slot of containMesItems (only the right column while boost buttons
+    // take the left).
+    static void SetPanelShowItem(TypeItems codeItem, SpriteRef icon);
+    // The slot a new timer panel takes, given the slots in use.
+    static int FreePanelSlot(const std::vector<int>& taken, bool boostsOwned);
 };
