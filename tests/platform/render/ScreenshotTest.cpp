@@ -81,7 +81,7 @@ protected:
             "/noHero.png\n"
             "set Camera.cullingMask -1\n"
             "tap 420 760\n"  // the language button
-            "frames 3\n"
+            "frames 30\n"    // the chooser has risen into place
             "screenshot " +
             shots +
             "/chooser.png\n"
