@@ -3,6 +3,8 @@
 // under tests/reference and with each other, with a tolerance for rasteriser differences.
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -101,8 +103,9 @@ protected:
     static inline TempDirectory* directory = nullptr;
     static inline bool ran = false;
     static inline std::string runOutput;
-    static constexpr Region whole{0, 0, 540, 960};
 };
+
+constexpr Region whole{0, 0, 540, 960};
 
 TEST_F(ScreenshotTest, ScreensMatchTheirReferenceImages) {
     // The loading bar part-filled; the street with "Tap to play"; the language chooser with the
@@ -139,6 +142,62 @@ TEST_F(ScreenshotTest, TheRunnerStandsOnTheStreetAndACameraCanLeaveItsLayerOut) 
     Region runner{220, 580, 320, 770};
     EXPECT_GT(ChangedShare(street, noHero, runner, 24), 0.25);
     EXPECT_LT(ChangedShare(street, noHero, {0, 0, 540, 560}), 0.001);  // nothing else changes
+}
+
+// Long labels in the two scripts that stress shaping most: Arabic (joined letters, right to left,
+// with numbers running left to right inside) and Vietnamese (stacked marks), each wrapping over
+// several lines with colour tags, shown by the game from a content folder of their own.
+const char* longTextScene = R"({"objects": [
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Back", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"type": "Image", "fields": {"color": "#20303c"}}]},
+        {"name": "Arabic", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0.5], "anchorMax": [1, 1], "sizeDelta": [-40, -40]}},
+            {"type": "Text", "fields": {"font": "DejaVu Sans:style=Book", "fontSize": 30, "color": "#ffffff",
+                "alignH": "right", "alignV": "top",
+                "text": "اجمع <color=#ffd54f>العملات الذهبية</color> على طول الطريق، واقفز فوق الحواجز وانزلق تحت الجسور. أمامك <color=green>3</color> فرص قبل أن يلحق بك <color=red>الحارس</color>، فلا تتوقف عن الركض! أفضل نتيجة اليوم: 12500 نقطة."}}]},
+        {"name": "Vietnamese", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "sizeDelta": [-40, -40]}},
+            {"type": "Text", "fields": {"font": "DejaVu Sans:style=Book", "fontSize": 30, "color": "#ffffff",
+                "alignH": "left", "alignV": "top",
+                "text": "Thu thập <color=#ffd54f>những đồng xu vàng</color> dọc đường, nhảy qua rào chắn và trượt dưới cầu. Bạn còn <color=green>3</color> lượt trước khi <color=red>người gác</color> đuổi kịp, vì vậy đừng bao giờ dừng chạy! Kỷ lục hôm nay: 12500 điểm."}}]}
+    ]}
+]})";
+
+// Pixels of a region close to a colour.
+int PixelsNear(const Image& image, Region region, int r, int g, int b) {
+    int found = 0;
+    for (int y = region.y0; y < region.y1; ++y) {
+        for (int x = region.x0; x < region.x1; ++x) {
+            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            found += std::abs(p[0] - r) < 30 && std::abs(p[1] - g) < 30 && std::abs(p[2] - b) < 30;
+        }
+    }
+    return found;
+}
+
+TEST(LongTextScreenshot, ArabicAndVietnameseRichTextWrapInTheirOwnScripts) {
+    TempDirectory directory;
+    std::filesystem::path content = directory / "content";
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "scenes" / "Loading.json") << longTextScene;
+    std::string shot = (directory / "longtext.png").string();
+    GameRun run = RunGame(directory, "--setting assetsDirectory=" + content.string(),
+                          "frames 2\nscreenshot " + shot + "\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto image = ScreenCapture::ReadPng(shot);
+    auto reference =
+        ScreenCapture::ReadPng(std::string(TARVOLO_SOURCE_DIR) + "/tests/reference/longtext.png");
+    ASSERT_TRUE(image && reference);
+    EXPECT_LT(MeanDifference(*image, *reference, whole), 3.0);
+    EXPECT_LT(ChangedShare(*image, *reference, whole), 0.01);
+    // The colour tags colour their words in both labels.
+    for (Region half : {Region{0, 0, 540, 480}, Region{0, 480, 540, 960}}) {
+        EXPECT_GT(PixelsNear(*image, half, 0xff, 0xd5, 0x4f), 100);
+        EXPECT_GT(PixelsNear(*image, half, 0x00, 0x80, 0x00), 10);
+        EXPECT_GT(PixelsNear(*image, half, 0xff, 0x00, 0x00), 50);
+    }
 }
 
 }  // namespace
