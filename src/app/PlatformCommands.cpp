@@ -77,11 +77,11 @@ std::string Key(std::span<const std::string> args) {
     return {};
 }
 
-// A point of the 480x800 reference layout (origin lower left) on the screen, as the game's
-// canvases place it.
+// A point of a 480x800 screen (origin lower left) at the same place of the real screen: 420 760
+// is near the top-right corner on any window, where the game's corner buttons are.
 glm::vec2 ReferenceToScreen(glm::vec2 reference) {
     Canvas layout;
-    return layout.CanvasToScreen(reference, glm::vec2(Input::ScreenSize()));
+    return reference / layout.ReferenceSize() * glm::vec2(Input::ScreenSize());
 }
 
 std::string Tap(std::span<const std::string> args) {
@@ -96,7 +96,8 @@ std::string Tap(std::span<const std::string> args) {
     return {};
 }
 
-// A press in the middle of the screen, a drag of 160 layout units over four frames, a release.
+// A press in the middle of the screen, a drag of 160 units of the 480x800 screen over four
+// frames, a release.
 std::string Swipe(Console& console, std::span<const std::string> args) {
     const std::pair<const char*, glm::vec2> directions[] = {
         {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};

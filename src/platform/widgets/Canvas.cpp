@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/input/Input.h"
 
 void Canvas::Reflect(FieldVisitor& v) {
     v.Field("referenceResolution", referenceResolution);
@@ -17,14 +18,14 @@ float Canvas::ScaleFactor(glm::vec2 screen) const {
     return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
 }
 
-glm::vec2 Canvas::Offset(glm::vec2 screen) const {
-    return (screen - referenceResolution * ScaleFactor(screen)) * 0.5f;
+glm::vec2 Canvas::Size() const {
+    return Size(glm::vec2(Input::ScreenSize()));
 }
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const {
-    return (screenPoint - Offset(screen)) / ScaleFactor(screen);
+    return screenPoint / ScaleFactor(screen);
 }
 
 glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint, glm::vec2 screen) const {
-    return canvasPoint * ScaleFactor(screen) + Offset(screen);
+    return canvasPoint * ScaleFactor(screen);
 }

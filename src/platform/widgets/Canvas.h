@@ -1,8 +1,10 @@
 #pragma once
-// The root of a screen of interface elements. Its children lay out on the reference size
-// (480x800 for the game's screens); the canvas scales that to the window, matching width and
-// height by `matchWidthOrHeight` (0 width, 1 height), and centres what does not fill it.
-// Higher sortingOrder draws later (on top).
+// The root of a screen of interface elements, laid out in reference units: the canvas scales the
+// reference size (480x800 for the game's screens) to the window, matching width and height by
+// `matchWidthOrHeight` (0 width, 1 height), and its rect is the whole window at that scale. On a
+// window of the reference shape the rect is the reference size; on a taller or wider one it is a
+// little taller or wider, so what is anchored to an edge or corner stays there and full-screen
+// backdrops cover the window. Higher sortingOrder draws later (on top).
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
@@ -20,8 +22,10 @@ public:
     glm::vec2 ReferenceSize() const { return referenceResolution; }
     // Pixels per reference unit for a screen of that many pixels.
     float ScaleFactor(glm::vec2 screen) const;
-    // Where the reference area's lower-left corner lands on that screen, in pixels.
-    glm::vec2 Offset(glm::vec2 screen) const;
+    // The canvas's rect (from the origin) in reference units on a screen of that many pixels.
+    glm::vec2 Size(glm::vec2 screen) const { return screen / ScaleFactor(screen); }
+    // The same on the game's screen (Input::ScreenSize).
+    glm::vec2 Size() const;
     // A screen position (pixels, origin lower-left) in reference units, and back.
     glm::vec2 ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint, glm::vec2 screen) const;
