@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "WidgetTestSupport.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/GridLayoutGroup.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutElement.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
 
@@ -122,6 +125,40 @@ TEST_F(WidgetLayout, NestedGroupsAndAFitterSettleInOneFrame) {
     EXPECT_EQ(RectOf(second).Size(), glm::vec2(42, 30));
     EXPECT_EQ(RectOf(second).min, glm::vec2(0, 6));
     EXPECT_EQ(RectOf(second->Children()[1]).min, glm::vec2(22, 6));
+}
+
+TEST_F(WidgetLayout, TheCanvasCoversAnyWindowAndCornerElementsStayInTheirCorners) {
+    GameObject* backdrop = world.CreateObject("Backdrop", canvas);
+    auto* stretch = backdrop->AddComponent<RectTransform>();
+    stretch->anchorMin = {0, 0};
+    stretch->anchorMax = {1, 1};
+    stretch->sizeDelta = {0, 0};
+    GameObject* corner = world.CreateObject("Corner", canvas);
+    auto* rect = corner->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {1, 1};
+    rect->anchoredPosition = {-60, -40};
+    rect->sizeDelta = {100, 44};
+    corner->AddComponent<Image>();
+    corner->AddComponent<Button>()->onClick.push_back(widgettest::Call(receiver, "Mark", "corner"));
+    const Canvas& layout = *canvas->GetComponent<Canvas>();
+
+    for (glm::ivec2 window :
+         {glm::ivec2(480, 800), glm::ivec2(1280, 720), glm::ivec2(1080, 2400)}) {
+        SCOPED_TRACE(::testing::PrintToString(window));
+        Input::SetScreenSize(window);
+        glm::vec2 screen(window);
+        UiRect covered = RectOf(backdrop);
+        EXPECT_EQ(layout.CanvasToScreen(covered.min, screen), glm::vec2(0, 0));
+        EXPECT_NEAR(layout.CanvasToScreen(covered.max, screen).x, screen.x, 0.01f);
+        EXPECT_NEAR(layout.CanvasToScreen(covered.max, screen).y, screen.y, 0.01f);
+        // The button's centre is 60 x 40 canvas units in from the top-right corner.
+        glm::vec2 centre = layout.CanvasToScreen(RectOf(corner).Center(), screen);
+        float scale = layout.ScaleFactor(screen);
+        EXPECT_NEAR(centre.x, screen.x - 60 * scale, 0.01f);
+        EXPECT_NEAR(centre.y, screen.y - 40 * scale, 0.01f);
+        Tap(centre);
+    }
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"corner", "corner", "corner"}));
 }
 
 }  // namespace
