@@ -1,8 +1,10 @@
 // Laying out labels once their glyphs are in the atlas: a 40-character label and a full screen
 // of 30 labels (Latin, Cyrillic, Vietnamese, CJK and Arabic), each shaped and placed afresh
 // ("Fresh", the text engine itself) and laid out again unchanged ("Again", the layout cache),
-// a label fading (recoloured from the cache) and an auto-fitted label. Counters: quads per
-// iteration and heap allocations per iteration.
+// a label fading (recoloured from the cache) and an auto-fitted label; "Scaled" lays them out for
+// a 1080x1920 window (2.32 pixels a reference unit: lines worked out in reference units, glyphs
+// shaped again at the drawn size). Counters: quads per iteration and heap allocations per
+// iteration.
 #include <string>
 #include <vector>
 
@@ -84,6 +86,14 @@ void Again(benchmark::State& state, const std::vector<Label>& labels) {
     });
 }
 
+// Canvas::ScaleFactor of a 1080x1920 window for the 480x800 reference.
+constexpr float tallWindowScale = 2.3238f;
+
+std::vector<Label> Scaled(std::vector<Label> labels) {
+    for (Label& label : labels) label.style.scale = tallWindowScale;
+    return labels;
+}
+
 void BM_TextLabelFresh(benchmark::State& state) {
     Fresh(state, {FortyCharacters()});
 }
@@ -98,6 +108,18 @@ void BM_TextPageFresh(benchmark::State& state) {
 
 void BM_TextPageAgain(benchmark::State& state) {
     Again(state, FullScreenPage());
+}
+
+void BM_TextLabelScaledFresh(benchmark::State& state) {
+    Fresh(state, Scaled({FortyCharacters()}));
+}
+
+void BM_TextPageScaledFresh(benchmark::State& state) {
+    Fresh(state, Scaled(FullScreenPage()));
+}
+
+void BM_TextPageScaledAgain(benchmark::State& state) {
+    Again(state, Scaled(FullScreenPage()));
 }
 
 // A label fading: only its colour changes, so the cached layout is recoloured.
@@ -126,5 +148,8 @@ BENCHMARK(BM_TextLabelFresh);
 BENCHMARK(BM_TextLabelAgain);
 BENCHMARK(BM_TextPageFresh);
 BENCHMARK(BM_TextPageAgain);
+BENCHMARK(BM_TextLabelScaledFresh);
+BENCHMARK(BM_TextPageScaledFresh);
+BENCHMARK(BM_TextPageScaledAgain);
 BENCHMARK(BM_TextLabelFading);
 BENCHMARK(BM_TextLabelAutoFitFresh);

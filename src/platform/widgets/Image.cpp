@@ -39,7 +39,7 @@ bool Image::SetAnimatedFloat(std::string_view property, float value) {
     return Graphic::SetAnimatedFloat(property, value);
 }
 
-bool Image::Populate(UiDrawList& list, int index) {
+bool Image::Populate(UiDrawList& list, int index, const UiPixelGrid&) {
     RectTransform* rectTransform = Rect();
     if (index > 0 || !rectTransform) return false;
     list.Clear();

@@ -30,7 +30,7 @@ public:
     bool fillClockwise = true;
 
     void Reflect(FieldVisitor& v) override;
-    bool Populate(UiDrawList& list, int index) override;
+    bool Populate(UiDrawList& list, int index, const UiPixelGrid& grid) override;
     bool SetAnimatedFloat(std::string_view property, float value) override;
 
 private:

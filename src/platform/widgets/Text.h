@@ -1,7 +1,10 @@
 #pragma once
 // An interface label: text (rich-text colour tags allowed) in a font named by its fontconfig
 // pattern, at a size in reference units, aligned and wrapped in its rect, optionally shrunk to
-// fit and shaded with a top-to-bottom gradient. Laid out again only when something changed.
+// fit and shaded with a top-to-bottom gradient. Lines and the fitted size are worked out in
+// reference units, the glyphs are rasterised at the label's size on the screen and drawn on whole
+// pixels, so a screen looks the same at any window size, only sharper. Laid out again only when
+// something changed (the window's size included).
 #include <array>
 #include <string>
 #include <string_view>
@@ -35,16 +38,17 @@ public:
 
     void Reflect(FieldVisitor& v) override;
     static void DeclareMethods(MethodTable<Text>& table);
-    bool Populate(UiDrawList& list, int index) override;
+    bool Populate(UiDrawList& list, int index, const UiPixelGrid& grid) override;
 
     void SetText(std::string value) { text = std::move(value); }
     // The size auto-fit chose at the last layout (fontSize without auto-fit).
     float FittedFontSize() const { return laidOut.pixelSize; }
-    // The laid-out text of the last layout, in reference units.
-    const LaidOutText& Layout();
+    // The text laid out for a canvas of `scale` pixels a reference unit: lines, extent and
+    // sizes in reference units, quads in pixels from the rect's top-left corner.
+    const LaidOutText& Layout(float scale = 1.0f);
 
 private:
-    bool StyleChanged(glm::vec2 box) const;
+    bool StyleChanged(glm::vec2 box, float scale) const;
 
     LaidOutText laidOut;
     // What the last layout was made from.

@@ -88,6 +88,9 @@ bool UiRenderer::Initialize() {
 void UiRenderer::Render(World& world) {
     drawCalls = 0;
     if (!ready) return;
+    // Glyph pages this frame draws from are marked as they are appended, so that labels laid out
+    // later in the frame never empty a page whose glyphs are waiting to be drawn.
+    GlyphAtlas::Shared().BeginFrame();
     canvases.clear();
     world.ForEachObject([this](const GameObject& object) {
         if (!object.ActiveInHierarchy()) return;
@@ -116,6 +119,8 @@ void UiRenderer::Render(World& world) {
 
 void UiRenderer::DrawCanvas(Canvas& canvas) {
     source = Source::none;
+    const glm::vec2 screen(targetSize);
+    grid = {canvas.ScaleFactor(screen)};
     DrawTree(canvas.GetGameObject(), canvas);
     Flush();
 }
@@ -129,7 +134,9 @@ void UiRenderer::DrawTree(GameObject& object, const Canvas& canvas) {
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!drawOwn || !graphic || !graphic->Enabled()) continue;
-        for (int index = 0; graphic->Populate(scratch, index); ++index) Append(scratch, canvas);
+        for (int index = 0; graphic->Populate(scratch, index, grid); ++index) {
+            Append(scratch, canvas);
+        }
     }
     for (GameObject* child : object.Children()) DrawTree(*child, canvas);
     if (masking) EndClip(object, canvas);
@@ -170,12 +177,15 @@ void UiRenderer::Append(const UiDrawList& list, const Canvas& canvas) {
         sprite = list.sprite;
         glyphPage = list.glyphPage;
     }
+    if (source == Source::glyphs) GlyphAtlas::Shared().MarkUsed(glyphPage);
     glm::vec2 screen(targetSize);
     for (const UiQuad& quad : list.quads) {
         Vertex corners[4];
         for (int i = 0; i < 4; ++i) {
-            corners[i] = {canvas.CanvasToScreen(quad.corners[i], screen), quad.uvs[i],
-                          Rgba(quad.colors[i])};
+            const glm::vec2 corner = list.screenPixels
+                                         ? quad.corners[i]
+                                         : canvas.CanvasToScreen(quad.corners[i], screen);
+            corners[i] = {corner, quad.uvs[i], Rgba(quad.colors[i])};
         }
         // Sprites and glyph pages have their first row at the top: v runs downwards.
         if (source == Source::sprite) {

@@ -1,8 +1,8 @@
 #pragma once
 // Draws every canvas over the 3D world: canvases by sortingOrder, and in each the active
 // graphics depth-first in child order (later draws on top), batched by texture, scissored to
-// the masks above them. Sprites are
-// RGBA textures, labels sample the glyph atlas's alpha pages. Needs a current GL 3.3 context;
+// the masks above them. Sprites are RGBA textures, labels sample the glyph atlas's alpha pages,
+// texel for pixel (they are laid out at the canvas's scale). Needs a current GL 3.3 context;
 // runs in the render step after the world's renderer.
 #include <cstdint>
 #include <unordered_map>
@@ -53,6 +53,7 @@ private:
     std::vector<Vertex> vertices;
     std::vector<Canvas*> canvases;
     UiDrawList scratch;
+    UiPixelGrid grid;  // of the canvas being drawn
     Source source = Source::none;
     const Sprite* sprite = nullptr;
     int glyphPage = -1;

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -14,12 +15,16 @@ GlyphCache& GlyphCache::Shared() {
     return shared;
 }
 
-GlyphCache::GlyphCache(GlyphAtlas& glyphAtlas) : atlas(glyphAtlas) {}
+GlyphCache::GlyphCache(GlyphAtlas& glyphAtlas, int maxPages)
+    : atlas(glyphAtlas), pageLimit(std::max(maxPages, 1)) {}
 
 const AtlasGlyph& GlyphCache::Get(FontFace& face, uint32_t glyphId) {
     const uint64_t key = (static_cast<uint64_t>(face.Id()) << 32) | glyphId;
-    if (auto found = glyphs.find(key); found != glyphs.end()) return found->second;
-    return glyphs.emplace(key, Rasterize(face, glyphId)).first->second;
+    auto found = glyphs.find(key);
+    if (found == glyphs.end()) found = glyphs.emplace(key, Rasterize(face, glyphId)).first;
+    // The layout being made draws from this page, so it must not be emptied this frame.
+    atlas.MarkUsed(found->second.page);
+    return found->second;
 }
 
 AtlasGlyph GlyphCache::Rasterize(FontFace& face, uint32_t glyphId) {
@@ -47,23 +52,65 @@ AtlasGlyph GlyphCache::Rasterize(FontFace& face, uint32_t glyphId) {
 }
 
 bool GlyphCache::Place(glm::ivec2 size, int& page, glm::ivec2& corner) {
+    const GlyphAtlasPage shape;
+    // Bigger than a whole page: no page is opened or emptied for it.
+    if (size.x > shape.width || size.y > shape.height) return false;
+    // At the limit a stale page's gaps are not filled: the glyph would make it one of this
+    // frame's, and once every page is, none could be emptied and the atlas would grow. This
+    // frame's pages fill up and the stalest page is emptied for the rest.
+    const bool atLimit = atlas.PageCount() >= pageLimit;
     for (size_t i = 0; i < packers.size(); ++i) {
+        if (atLimit && atlas.pages[i].lastUsedFrame < atlas.frame) continue;
         if (auto spot = packers[i].Insert(size)) {
             page = static_cast<int>(i);
             corner = *spot;
             return true;
         }
     }
-    GlyphAtlasPage fresh;
-    fresh.alpha.assign(static_cast<size_t>(fresh.width) * fresh.height, 0);
-    ShelfPacker packer(fresh.width, fresh.height);
-    auto spot = packer.Insert(size);
-    if (!spot) return false;  // bigger than a whole page: no page is opened for it
-    atlas.pages.push_back(std::move(fresh));
-    packers.push_back(std::move(packer));
-    page = static_cast<int>(packers.size() - 1);
+    page = atLimit ? StalestPage() : -1;
+    if (page >= 0) {
+        Empty(page);
+    } else {
+        if (atLimit) {
+            TextWarnings::Once(fmt::format(
+                "one frame draws glyphs from more than {} atlas pages; the atlas grows past them",
+                pageLimit));
+        }
+        OpenPage();
+        page = atlas.PageCount() - 1;
+    }
+    auto spot = packers[page].Insert(size);
+    if (!spot) return false;
     corner = *spot;
     return true;
+}
+
+void GlyphCache::OpenPage() {
+    GlyphAtlasPage fresh;
+    fresh.alpha.assign(static_cast<size_t>(fresh.width) * fresh.height, 0);
+    fresh.lastUsedFrame = atlas.frame;
+    packers.emplace_back(fresh.width, fresh.height);
+    atlas.pages.push_back(std::move(fresh));
+}
+
+int GlyphCache::StalestPage() const {
+    int stalest = -1;
+    for (int i = 0; i < atlas.PageCount(); ++i) {
+        const uint64_t used = atlas.pages[i].lastUsedFrame;
+        if (used >= atlas.frame) continue;
+        if (stalest < 0 || used < atlas.pages[stalest].lastUsedFrame) stalest = i;
+    }
+    return stalest;
+}
+
+void GlyphCache::Empty(int page) {
+    std::erase_if(glyphs, [page](const auto& entry) { return entry.second.page == page; });
+    GlyphAtlasPage& target = atlas.pages[page];
+    std::fill(target.alpha.begin(), target.alpha.end(), uint8_t{0});
+    packers[page] = ShelfPacker(target.width, target.height);
+    target.lastUsedFrame = atlas.frame;
+    ++target.version;
+    ++atlas.generation;
 }
 
 void GlyphCache::Copy(const FT_Bitmap& bitmap, int page, glm::ivec2 at) {

@@ -30,5 +30,6 @@ void TextColoring::Apply(const TextStyle& style, std::span<const GlyphPaint> pai
 bool TextColoring::SameLayout(const TextStyle& a, const TextStyle& b) {
     return a.fontFamily == b.fontFamily && a.pixelSize == b.pixelSize && a.autoFit == b.autoFit &&
            a.minPixelSize == b.minPixelSize && a.alignH == b.alignH && a.alignV == b.alignV &&
-           a.wrap == b.wrap && a.lineSpacing == b.lineSpacing && a.richText == b.richText;
+           a.wrap == b.wrap && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+           TextLayout::UsableScale(a.scale) == TextLayout::UsableScale(b.scale);
 }

@@ -1,5 +1,9 @@
 #include "platform/widgets/text/TextLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/widgets/text/GlyphAtlas.h"
 #include "platform/widgets/text/TextLayoutCache.h"
 #include "platform/widgets/text/TextLayoutEngine.h"
 
@@ -34,4 +38,18 @@ void TextLayout::Build(const TextStyle& style, std::string_view text, glm::vec2 
     }
     Engine().Build(style, text, box, out);
     Cache().Store(style, text, box, out, Engine().Paints(), Engine().Palette());
+}
+
+float TextLayout::DrawnPixelSize(float size, float scale) {
+    const float usable = UsableScale(scale);
+    if (usable == 1.0f) return size;
+    return std::max(1.0f, std::round(size * usable));
+}
+
+float TextLayout::UsableScale(float scale) {
+    return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
+}
+
+bool TextLayout::Current(const LaidOutText& layout) {
+    return layout.atlasGeneration == GlyphAtlas::Shared().Generation();
 }

@@ -23,7 +23,7 @@ uint64_t TextLayoutCache::Hash(const TextStyle& style, std::string_view text, gl
     hash = Mix(hash, std::hash<std::string_view>{}(style.fontFamily));
     hash = Mix(hash, Bits(style.pixelSize) << 32 | Bits(style.minPixelSize));
     hash = Mix(hash, Bits(box.x) << 32 | Bits(box.y));
-    hash = Mix(hash, Bits(style.lineSpacing));
+    hash = Mix(hash, Bits(style.lineSpacing) << 32 | Bits(TextLayout::UsableScale(style.scale)));
     return Mix(hash, static_cast<uint64_t>(style.alignH) |
                          static_cast<uint64_t>(style.alignV) << 4 | uint64_t{style.autoFit} << 8 |
                          uint64_t{style.wrap} << 9 | uint64_t{style.richText} << 10);
@@ -34,7 +34,8 @@ const LaidOutText* TextLayoutCache::Find(const TextStyle& style, std::string_vie
     auto found = byHash.find(Hash(style, text, box));
     if (found == byHash.end()) return nullptr;
     Entry& entry = *found->second;
-    if (entry.text != text || entry.box != box || !TextColoring::SameLayout(entry.style, style)) {
+    if (entry.text != text || entry.box != box || !TextColoring::SameLayout(entry.style, style) ||
+        !TextLayout::Current(entry.layout)) {
         return nullptr;
     }
     entries.splice(entries.begin(), entries, found->second);

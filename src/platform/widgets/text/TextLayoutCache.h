@@ -1,8 +1,9 @@
 #pragma once
 // The layouts built last, so that a label laid out again with the same style, text and box (every
-// frame, or a page shown again) costs a lookup and a copy. A style that differs only in colours
-// finds the layout too, recoloured. Least recently used layouts go first. Layouts stay valid for
-// ever: glyphs never move in the atlas.
+// frame, or a page shown again) costs a lookup and a copy. The style's scale is part of the key,
+// so a resized window finds none of the layouts it had before, and those age out. A style that
+// differs only in colours finds the layout too, recoloured. Least recently used layouts go first.
+// A layout made before the glyph atlas emptied a page (see GlyphAtlas::Generation) is not found.
 #include <cstdint>
 #include <list>
 #include <span>
@@ -20,7 +21,7 @@ class TextLayoutCache {
 public:
     explicit TextLayoutCache(size_t capacity);
 
-    // The layout stored for these, coloured as `style` says, or nullptr.
+    // The layout stored for these, coloured as `style` says, or nullptr (also when it is stale).
     const LaidOutText* Find(const TextStyle& style, std::string_view text, glm::vec2 box);
     // Keeps `layout` with what coloured it (see TextColoring).
     void Store(const TextStyle& style, std::string_view text, glm::vec2 box,

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/widgets/text/GlyphCache.h"
 #include "platform/widgets/text/TextColoring.h"
+#include "platform/widgets/text/TextWarnings.h"
 
 namespace {
 
@@ -31,6 +34,12 @@ void TextLayoutEngine::Build(const TextStyle& style, std::string_view text, glm:
     out.extent = glm::vec2(0.0f);
     out.lineCount = 0;
     out.pixelSize = std::max(style.pixelSize, smallestPixelSize);
+    const float scale = TextLayout::UsableScale(style.scale);
+    if (scale != style.scale) {
+        TextWarnings::Once(fmt::format("a scale of {} cannot draw text; using 1", style.scale));
+    }
+    out.drawnPixelSize = TextLayout::DrawnPixelSize(out.pixelSize, scale);
+    out.atlasGeneration = GlyphAtlas::Shared().Generation();
     rich.Parse(text, style.richText);
     SplitParagraphs();
     if (style.autoFit) {
@@ -39,7 +48,14 @@ void TextLayoutEngine::Build(const TextStyle& style, std::string_view text, glm:
         return;
     }
     if (!fonts || fonts->empty()) return;
-    Place(style, box, out);
+    // Lines, fitted size and extent are settled in layout units; only the glyphs drawn change
+    // with the scale.
+    const float drawnSize = TextLayout::DrawnPixelSize(arrangedSize, scale);
+    if (drawnSize != arrangedSize && !ShapeAtDrawnSize(style, drawnSize)) return;
+    Place(style, box * scale, out);
+    out.drawnPixelSize = drawnSize;
+    // Rasterising may have emptied a page this layout does not use; its quads are current.
+    out.atlasGeneration = GlyphAtlas::Shared().Generation();
     TextColoring::Apply(style, paints, rich.palette, out.quads);
 }
 
@@ -79,7 +95,7 @@ bool TextLayoutEngine::Arrange(const TextStyle& style, float pixelSize, glm::vec
         breakScratch.clear();
         LineBreaker::Break(chars, shaped[p], maxWidth, breakScratch);
         for (const TextLine& range : breakScratch) {
-            lines.push_back({range, static_cast<int>(p)});
+            lines.push_back({range, static_cast<int>(p), range.width});
             extent.x = std::max(extent.x, static_cast<float>(range.width) / 64.0f);
             forcedBreak = forcedBreak || range.forced;
         }
@@ -124,15 +140,44 @@ void TextLayoutEngine::ArrangeLargestFitting(const TextStyle& style, glm::vec2 b
     if (arrangedSize != sizeAt(best)) Arrange(style, sizeAt(best), box);
 }
 
+bool TextLayoutEngine::ShapeAtDrawnSize(const TextStyle& style, float drawnSize) {
+    fonts = &FontLibrary::Shared().Chain(style.fontFamily, drawnSize);
+    if (fonts->empty()) return false;
+    // The same characters pick the same faces at any size, so runs, clusters and glyphs match
+    // those the lines were broken on; only positions differ, by the scale and HarfBuzz's 1/64 px.
+    for (size_t p = 0; p < paragraphs.size(); ++p) {
+        const Paragraph& paragraph = paragraphs[p];
+        const auto chars = std::u32string_view(rich.chars)
+                               .substr(paragraph.start, paragraph.end - paragraph.start);
+        const auto paragraphLevels =
+            std::span<const uint8_t>(levels).subspan(paragraph.start, chars.size());
+        shaper.Shape(chars, paragraphLevels, *fonts, shaped[p]);
+    }
+    for (Line& line : lines) {
+        const std::vector<int32_t>& advances = shaped[line.paragraph].advances;
+        line.drawnWidth = 0;
+        for (int c = line.range.start; c < line.range.visibleEnd; ++c) {
+            line.drawnWidth += advances[c];
+        }
+    }
+    return true;
+}
+
 void TextLayoutEngine::Place(const TextStyle& style, glm::vec2 box, LaidOutText& out) {
     const FontFace& primary = *fonts->front();
     const float lineAdvance = primary.LineHeight() * style.lineSpacing;
-    const float top = std::round((box.y - extent.y) * ShareBefore(style.alignV));
+    // The block's height at the drawn size, worked out as the extent's is (at scale 1 it is).
+    float height = 0.0f;
+    if (!lines.empty()) {
+        height = static_cast<float>(lines.size() - 1) * primary.LineHeight() * style.lineSpacing +
+                 primary.Ascender() + primary.Descender();
+    }
+    const float top = std::round((box.y - height) * ShareBefore(style.alignV));
     for (size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         const float baseline =
             std::round(top + primary.Ascender() + static_cast<float>(i) * lineAdvance);
-        const float width = static_cast<float>(line.range.width) / 64.0f;
+        const float width = static_cast<float>(line.drawnWidth) / 64.0f;
         const float left = std::round((box.x - width) * ShareBefore(style.alignH));
         PlaceLine(line, {left, baseline}, baseline - primary.Ascender(),
                   baseline + primary.Descender(), out);

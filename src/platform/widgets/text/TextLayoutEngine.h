@@ -1,7 +1,8 @@
 #pragma once
 // The work behind TextLayout::Build, with its scratch buffers kept between calls: read the tags,
-// split paragraphs and resolve their directions once, then shape and break at a size (several
-// sizes when auto-fitting) and place the glyphs of the size chosen. Main thread only.
+// split paragraphs and resolve their directions once, then shape and break at a size in layout
+// units (several sizes when auto-fitting), shape the lines chosen again at the size they are drawn
+// at when the style's scale is not 1, and place those glyphs in pixels. Main thread only.
 #include <span>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,9 @@ private:
         int end = 0;
     };
     struct Line {
-        TextLine range;
+        TextLine range;  // its width in layout units
         int paragraph = 0;
+        int32_t drawnWidth = 0;  // 1/64 px at the drawn size
     };
     struct Piece {
         const ShapedRun* run;
@@ -44,6 +46,10 @@ private:
     bool Arrange(const TextStyle& style, float pixelSize, glm::vec2 box);
     bool Fits(glm::vec2 box) const;
     void ArrangeLargestFitting(const TextStyle& style, glm::vec2 box);
+    // Shapes the paragraphs again at `drawnSize` pixels, keeping the lines; false when there is
+    // no font to do it.
+    bool ShapeAtDrawnSize(const TextStyle& style, float drawnSize);
+    // Places the lines in a box of `box` pixels, with the faces shaped last.
     void Place(const TextStyle& style, glm::vec2 box, LaidOutText& out);
     void PlaceLine(const Line& line, glm::vec2 origin, float lineTop, float lineBottom,
                    LaidOutText& out);
@@ -55,15 +61,15 @@ private:
     std::vector<Paragraph> paragraphs;
     BidiResolver bidi;
     TextShaper shaper;
-    std::vector<ShapedParagraph> shaped;  // one per paragraph, at the size arranged last
+    std::vector<ShapedParagraph> shaped;  // one per paragraph, at the size shaped last
     std::vector<Line> lines;
     std::vector<TextLine> breakScratch;
     std::vector<Piece> pieces;
     std::vector<uint8_t> pieceLevels;
     std::vector<int> visualOrder;
-    std::vector<GlyphPaint> paints;  // one a quad
-    const FontChain* fonts = nullptr;
-    float arrangedSize = 0.0f;
-    glm::vec2 extent{0.0f};
+    std::vector<GlyphPaint> paints;    // one a quad
+    const FontChain* fonts = nullptr;  // at the size shaped last
+    float arrangedSize = 0.0f;         // layout units
+    glm::vec2 extent{0.0f};            // layout units
     bool forcedBreak = false;
 };

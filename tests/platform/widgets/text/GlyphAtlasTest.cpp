@@ -1,11 +1,14 @@
 // The glyph atlas: a glyph is rasterised once, images keep an empty border, pages are packed in
-// shelves and a new page opens when one is full.
+// shelves, a new page opens when one is full and, at the atlas's limit, a stale one is emptied.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <vector>
+
+#include <glm/common.hpp>
 
 #include "TextTestSupport.h"
 #include "platform/audio/LogCapture.h"
@@ -82,6 +85,54 @@ TEST(TextGlyphAtlas, OpensASecondPageWhenTheFirstIsFull) {
     EXPECT_GT(added, 20);  // a page holds many glyphs before it is full
     EXPECT_EQ(atlas.Page(0).version, firstPageVersion);  // the full page is left alone
     EXPECT_EQ(atlas.Page(1).version, 1u);
+}
+
+TEST(TextGlyphAtlas, AtItsLimitEmptiesThePageDrawnFromLeastRecentlyButNoneOfThisFrame) {
+    LogCapture log;
+    GlyphAtlas atlas;
+    GlyphCache cache(atlas, 2);
+    FontFace& face = *FontLibrary::Shared().Chain("Noto Sans CJK SC:style=Regular", 150.0f).front();
+    std::vector<uint32_t> ids;
+    for (char32_t c = 0x4E00; ids.size() < 400; ++c) {
+        if (uint32_t id = FT_Get_Char_Index(face.File().FreeTypeFace(), c)) ids.push_back(id);
+    }
+    size_t added = 0;
+    auto add = [&] { return cache.Get(face, ids.at(added++)); };
+    auto hasInk = [&](const AtlasGlyph& glyph) {
+        const GlyphAtlasPage& page = atlas.Page(glyph.page);
+        const glm::ivec2 at = glm::ivec2(glm::round(glyph.uvMin * glm::vec2(page.width)));
+        uint8_t most = 0;
+        for (int y = 0; y < glyph.size.y; ++y) {
+            for (int x = 0; x < glyph.size.x; ++x) {
+                most = std::max(most, page.alpha[(at.y + y) * page.width + at.x + x]);
+            }
+        }
+        return most > 0;
+    };
+
+    // Frame 1 fills the first page and opens the second.
+    atlas.BeginFrame();
+    while (atlas.PageCount() < 2) add();
+    const size_t secondIndex = added - 1;
+    const AtlasGlyph second = cache.Get(face, ids[secondIndex]);
+    ASSERT_EQ(second.page, 1);
+    // Frame 2 draws from the second page only: the first is the one emptied for new glyphs.
+    atlas.BeginFrame();
+    atlas.MarkUsed(1);
+    const uint64_t firstVersion = atlas.Page(0).version;
+    while (atlas.Generation() == 0) add();
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_GT(atlas.Page(0).version, firstVersion);
+    const AtlasGlyph kept = cache.Get(face, ids[secondIndex]);  // on the page drawn from
+    EXPECT_EQ(kept.page, 1);
+    EXPECT_EQ(kept.uvMin, second.uvMin);
+    const AtlasGlyph again = cache.Get(face, ids[0]);  // was on the emptied page: drawn anew
+    EXPECT_EQ(again.page, 0);
+    EXPECT_TRUE(hasInk(again));
+    // Both pages are in use this frame now: the atlas grows past its limit rather than empty one.
+    while (atlas.PageCount() < 3) add();
+    EXPECT_EQ(atlas.Generation(), 1u);
+    EXPECT_TRUE(log.Contains("more than 2 atlas pages"));
 }
 
 TEST(TextGlyphAtlas, AGlyphLargerThanAPageIsSkippedWithAWarning) {

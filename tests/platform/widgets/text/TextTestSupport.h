@@ -49,7 +49,7 @@ inline std::vector<GlyphQuad> QuadsOf(const LaidOutText& text, int sourceByte) {
 }
 
 // The line a quad is on, from where its middle falls among lines of `style` laid out from the
-// top of the box.
+// top of the box at `pixelSize` (the size drawn).
 inline int LineOf(const GlyphQuad& quad, const TextStyle& style, float pixelSize) {
     const FontFace& face = *FontLibrary::Shared().Chain(style.fontFamily, pixelSize).front();
     const float middle = (quad.min.y + quad.max.y) * 0.5f;
@@ -61,7 +61,8 @@ inline std::vector<std::vector<GlyphQuad>> QuadsByLine(const LaidOutText& text,
                                                        const TextStyle& style) {
     std::vector<std::vector<GlyphQuad>> lines(text.lineCount);
     for (const GlyphQuad& quad : text.quads) {
-        const int line = std::clamp(LineOf(quad, style, text.pixelSize), 0, text.lineCount - 1);
+        const int line =
+            std::clamp(LineOf(quad, style, text.drawnPixelSize), 0, text.lineCount - 1);
         lines[line].push_back(quad);
     }
     for (auto& line : lines) {
