@@ -80,6 +80,11 @@ void AudioSource::Play() {
     appliedVolume = CheckedVolume();
     appliedLoop = loop;
     playingClip = clip;
+    // A clip still being synthesised (only in the first moments after launch) makes this wait
+    // for that one clip, rather than start it later once ready: a late start would make
+    // IsPlaying, PlaybackTime and whatever is timed by a clip's length depend on how far the
+    // workers had come, and a seeded or scripted run would no longer repeat exactly. The wait
+    // is at most the making of one clip, on the main thread.
     cursor.Start(Now(), clip->Length(), appliedPitch, appliedLoop);
     voice.Start(clip, appliedVolume, appliedPitch, appliedLoop);
 }

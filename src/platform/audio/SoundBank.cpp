@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -70,22 +69,25 @@ const Recipe* FindRecipe(std::string_view name) {
     return nullptr;
 }
 
-// One shared copy per recipe. call_once makes whoever asks first (the main thread or the
-// preparing worker) render it while any other asker waits, so a clip is never made twice.
-struct Slot {
-    std::once_flag made;
-    AudioClipRef clip;
-};
-
-std::array<Slot, recipes.size()>& Slots() {
-    static std::array<Slot, recipes.size()> slots;
-    return slots;
+// One shared clip per recipe, named at once and made later: by a preparing worker, or by the
+// first thread that needs its samples (AudioClip makes sure that happens once). Built on first
+// use, before any worker starts, so the clips outlive the workers.
+const std::array<AudioClipRef, recipes.size()>& Clips() {
+    static const std::array<AudioClipRef, recipes.size()> clips = [] {
+        std::array<AudioClipRef, recipes.size()> all;
+        for (size_t i = 0; i < recipes.size(); ++i) {
+            std::string_view name = recipes[i].name;
+            all[i] = std::make_shared<const AudioClip>(
+                std::string(name), SoundBank::sampleRate,
+                [name] { return SoundBank::Render(name).ToPcm(); });
+        }
+        return all;
+    }();
+    return clips;
 }
 
 AudioClipRef Shared(size_t index) {
-    Slot& slot = Slots()[index];
-    std::call_once(slot.made, [&] { slot.clip = SoundBank::Make(recipes[index].name); });
-    return slot.clip;
+    return Clips()[index];
 }
 
 }  // namespace
@@ -145,15 +147,16 @@ std::vector<AudioClipRef> SoundBank::All() {
 void SoundBank::PrepareInBackground() {
     // Two workers for the life of the process, one per music loop (the loops are most of the
     // work): the first goes on forwards through the effects, the second backwards, so the lot
-    // is ready in about half the time on two cores and the menu's sounds come early. At exit
-    // their destructors wait for them (a fraction of a second at most). They touch nothing but
-    // the slots, which are made first so that they outlive the workers.
-    Slots();
-    static std::jthread forwards([] {
-        for (size_t i = 0; i < recipes.size(); ++i) Shared(i);
+    // is ready in about half the time on two cores and the menu's sounds come early. The clips
+    // are named before they start, so nobody waits for them but a reader of samples not yet
+    // made. At exit the workers are asked to stop and finish just the clip in hand; a clip they
+    // leave is made by whoever needs it. They touch nothing but the clips.
+    Clips();
+    static std::jthread forwards([](std::stop_token stop) {
+        for (size_t i = 0; i < recipes.size() && !stop.stop_requested(); ++i) Shared(i)->Prepare();
     });
-    static std::jthread backwards([] {
-        Shared(1);
-        for (size_t i = recipes.size(); i-- > 2;) Shared(i);
+    static std::jthread backwards([](std::stop_token stop) {
+        Shared(1)->Prepare();
+        for (size_t i = recipes.size(); i-- > 2 && !stop.stop_requested();) Shared(i)->Prepare();
     });
 }

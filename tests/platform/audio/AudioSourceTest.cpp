@@ -190,6 +190,22 @@ TEST_F(AudioSourceTest, ACopyGetsTheSettingsButNotThePlayback) {
     EXPECT_FALSE(copy->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, AClipStillBeingMadeIsWaitedForAndPlaysWhole) {
+    // As the game's synthesised sounds are right after launch: named, samples not made yet.
+    AudioClipRef clip = std::make_shared<const AudioClip>(
+        "late", 1000, [made = halfSecond] { return made->Samples(); });
+    ASSERT_FALSE(clip->IsReady());
+    AudioSource* source = NewSource();
+    source->clip = clip;
+    source->Play();
+    EXPECT_TRUE(clip->IsReady());
+    EXPECT_TRUE(source->IsPlaying());
+    Frames(3);
+    EXPECT_TRUE(source->IsPlaying());
+    Frames(1);
+    EXPECT_FALSE(source->IsPlaying());  // its whole half second, as a clip made in advance
+}
+
 TEST_F(AudioSourceTest, ASilentSourceStillPlaysAndKeepsTime) {
     AudioSource* source = NewSource();
     source->clip = halfSecond;
