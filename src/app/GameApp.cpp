@@ -55,8 +55,9 @@ GameApp::~GameApp() {
 }
 
 void GameApp::SetUpServices() {
-    // The sounds take a moment to make: worker threads make them while the rest starts up.
-    SoundBank::PrepareInBackground();
+    // The sounds take a moment to make: worker threads make them while the game runs; in a
+    // window only once the first frame is on screen (see OpenWindow).
+    if (options.headless) SoundBank::PrepareInBackground();
     Log::InitConsoleOnly();
     std::optional<std::filesystem::path> directory = DataDirectory::Resolve(options.dataDirectory);
     if (directory) Log::InitWithFile(*directory);
@@ -111,6 +112,11 @@ bool GameApp::OpenWindow(std::ostream& err) {
         return false;
     }
     window->AddCommands(*console);
+    // Started only now: two cores busy synthesising slow this thread down by about a tenth
+    // (bench/StartupBench.cpp), which the launch's first frame should not pay, while no sound
+    // is wanted before the loading screen has been up for a second or more. A clip asked for
+    // sooner is made when it is needed.
+    window->AfterFirstFrame([] { SoundBank::PrepareInBackground(); });
     console->SetFrameRunner([this] { window->RunFrame(options.frameSeconds); });
     return true;
 }

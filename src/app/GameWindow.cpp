@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -33,6 +34,7 @@ bool GameWindow::RunFrame(float seconds) {
     interface.SetTargetSize(window->DrawableSize());
     world.RunFrame(seconds);
     window->SwapBuffers();
+    if (afterFirstFrame) std::exchange(afterFirstFrame, nullptr)();
     return open;
 }
 

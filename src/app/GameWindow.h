@@ -2,6 +2,7 @@
 // The windowed game: the window, the renderer drawing the world, and the frame that joins them
 // (events, the world's frame, the buffer swap). Also the console commands that need a window.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/render/Renderer.h"
@@ -19,6 +20,9 @@ public:
 
     // One frame of `seconds` of frame time; false once the window was closed.
     bool RunFrame(float seconds);
+    // Runs `work` once, right after the first frame is on screen: for start-up work that must
+    // not delay that frame.
+    void AfterFirstFrame(std::function<void()> work) { afterFirstFrame = std::move(work); }
     // Plays until the window closes, at the display's pace.
     void RunUntilClosed();
     // Draws the current state again and writes it as PNG.
@@ -34,4 +38,5 @@ private:
     std::unique_ptr<Window> window;
     Renderer renderer;
     UiRenderer interface;
+    std::function<void()> afterFirstFrame;
 };

@@ -58,20 +58,6 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Initialize() {
-    if (!lit.Build("lit", Shaders::litVertex, Shaders::litFragment) ||
-        !sky.Build("sky", Shaders::skyVertex, Shaders::skyFragment)) {
-        return false;
-    }
-    litUniforms = {lit.Location("uModel"),          lit.Location("uViewProjection"),
-                   lit.Location("uCameraPosition"), lit.Location("uBend"),
-                   lit.Location("uLightDirection"), lit.Location("uLightColor"),
-                   lit.Location("uAmbientSky"),     lit.Location("uAmbientGround"),
-                   lit.Location("uColor"),          lit.Location("uVertexColor"),
-                   lit.Location("uEmissive"),       lit.Location("uUnlit"),
-                   lit.Location("uTextured"),       lit.Location("uTexture"),
-                   lit.Location("uFogColor"),       lit.Location("uFog")};
-    skyUniforms = {sky.Location("uInverseViewProjection"), sky.Location("uZenith"),
-                   sky.Location("uHorizon"), sky.Location("uFogColor"), sky.Location("uRotation")};
     glGenVertexArrays(1, &emptyVertexArray);
 
     shadowQuad = Primitives::Plane("BlobShadowQuad", {2.0f, 2.0f});
@@ -89,6 +75,30 @@ bool Renderer::Initialize() {
     transparentQueue.reserve(1024);
     cameraOrder.reserve(8);
     ready = true;
+    return true;
+}
+
+bool Renderer::BuildPrograms() {
+    if (programs != Programs::notBuilt) return programs == Programs::built;
+    // Compiling costs milliseconds (more with a software GL driver): paid by the first frame
+    // that draws the world rather than by the launch's first frame.
+    if (!lit.Build("lit", Shaders::litVertex, Shaders::litFragment) ||
+        !sky.Build("sky", Shaders::skyVertex, Shaders::skyFragment)) {
+        spdlog::error("render: the 3D shaders do not run on this GL; only the interface is drawn");
+        programs = Programs::failed;
+        return false;
+    }
+    litUniforms = {lit.Location("uModel"),          lit.Location("uViewProjection"),
+                   lit.Location("uCameraPosition"), lit.Location("uBend"),
+                   lit.Location("uLightDirection"), lit.Location("uLightColor"),
+                   lit.Location("uAmbientSky"),     lit.Location("uAmbientGround"),
+                   lit.Location("uColor"),          lit.Location("uVertexColor"),
+                   lit.Location("uEmissive"),       lit.Location("uUnlit"),
+                   lit.Location("uTextured"),       lit.Location("uTexture"),
+                   lit.Location("uFogColor"),       lit.Location("uFog")};
+    skyUniforms = {sky.Location("uInverseViewProjection"), sky.Location("uZenith"),
+                   sky.Location("uHorizon"), sky.Location("uFogColor"), sky.Location("uRotation")};
+    programs = Programs::built;
     return true;
 }
 
@@ -121,6 +131,10 @@ void Renderer::DrawCamera(World& world, Camera& camera) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
+    // Every draw below is filtered by the culling mask: a camera that shows no layer and no
+    // sky has drawn all it draws.
+    if (camera.cullingMask == 0 && camera.clear != CameraClear::sky) return;
+    if (!BuildPrograms()) return;
 
     float aspect = static_cast<float>(pixels.z) / static_cast<float>(pixels.w);
     frame.view = camera.ViewMatrix();

@@ -31,7 +31,9 @@ public:
     Renderer();
     ~Renderer() override;
 
-    // Compiles the shaders; false (logged) when the GL context cannot run them.
+    // Prepares drawing. The 3D shaders are compiled when a camera first has something to draw
+    // (a camera that only clears, like the loading screen's, needs none), so that a launch
+    // shows its first frame sooner; a failed compile is logged and 3D drawing stays off.
     bool Initialize();
     // The size in pixels of what is drawn into.
     void SetTargetSize(glm::ivec2 pixels) { targetSize = pixels; }
@@ -54,6 +56,8 @@ private:
         int inverseViewProjection, zenith, horizon, fogColor, rotation;
     };
 
+    // Compiles the 3D shaders the first time; false (logged once) when they cannot run.
+    bool BuildPrograms();
     void DrawCamera(World& world, Camera& camera);
     void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection);
     void DrawSky(const glm::mat4& viewProjection);
@@ -90,4 +94,5 @@ private:
     glm::ivec2 targetSize{540, 960};
     RenderStats stats;
     bool ready = false;
+    enum class Programs { notBuilt, built, failed } programs = Programs::notBuilt;
 };

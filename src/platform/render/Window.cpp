@@ -1,6 +1,7 @@
 #include "platform/render/Window.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -67,16 +68,21 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    made->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    if (!made->window) {
-        spdlog::error("window: cannot open ({})", SDL_GetError());
-        return nullptr;
+    // On X11 the context comes through EGL rather than GLX where the driver offers it: with
+    // Mesa the first frame is on screen about 20 ms sooner (bench/StartupBench.cpp), and EGL
+    // is what the offscreen driver, and so the tests, draw through anyway. A player's own
+    // SDL_VIDEO_X11_FORCE_EGL still decides; where EGL gives no context, GLX does.
+    bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (x11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    bool created = made->CreateWithContext(options);
+    if (!created && x11) {
+        spdlog::info("window: no OpenGL 3.3 context through EGL ({}); trying GLX", SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+        created = made->CreateWithContext(options);
     }
-    made->context = SDL_GL_CreateContext(made->window);
-    if (!made->context || epoxy_gl_version() < 33) {
-        spdlog::error("window: no OpenGL 3.3 core context ({})", SDL_GetError());
+    if (!created) {
+        spdlog::error("window: cannot open one with an OpenGL 3.3 core context ({})",
+                      SDL_GetError());
         return nullptr;
     }
     made->SetVsync(options.vsync);
@@ -86,6 +92,21 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     Input::SetScreenSize(made->DrawableSize());
     return made;
+}
+
+bool Window::CreateWithContext(const Options& options) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
+    if (!window) return false;
+    context = SDL_GL_CreateContext(window);
+    if (context && epoxy_gl_version() >= 33) return true;
+    // Both go, so that a second try starts clean (destroying the window unloads the GL library).
+    if (context) SDL_GL_DeleteContext(context);
+    context = nullptr;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    return false;
 }
 
 Window::~Window() {

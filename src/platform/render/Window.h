@@ -37,6 +37,8 @@ public:
 
 private:
     Window() = default;
+    // The window and its GL 3.3 core context; false (neither kept) when either cannot be made.
+    bool CreateWithContext(const Options& options);
     void SetIcon();
 
     SDL_Window* window = nullptr;
