@@ -77,6 +77,9 @@ int Console::Run(std::istream& in) {
     int lineNumber = 0;
     while (!quitRequested && std::getline(in, line)) {
         if (!RunLine(line, ++lineNumber)) return 1;
+        // A process reading the answers (a bot, a benchmark) gets each one as it is given,
+        // not when the buffer fills or the game ends.
+        out.flush();
     }
     return 0;
 }
