@@ -4,7 +4,12 @@
 // in a window on $DISPLAY (skipped without one), on SDL's offscreen driver (no display, the
 // same GL drawing), and headless. Each repetition is one launch, in a data directory that an
 // untimed first launch has filled, as for a returning player; read the median.
+//
+// Street beyond loading delays: the game plays in a window as for a player (frames paced in
+// real time, no script) until its log says the street is on screen; the time reported is how
+// much longer that took than the loading screen's own delays (the game time at that frame).
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +126,60 @@ void BM_CommandToFirstFrame(benchmark::State& state, Launch launch) {
     }
 }
 
+// Seconds from the fork until the log says the street is on screen, less the game time it
+// names; negative when it did not appear within ten seconds.
+double SecondsBeyondLoadingDelays() {
+    const std::filesystem::path& directory = WorkDirectory();
+    const std::filesystem::path data = directory / "street";
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    auto start = std::chrono::steady_clock::now();
+    pid_t child = ::fork();
+    if (child == 0) {
+        int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+        const char* exe = TARVOLO_EXECUTABLE;
+        ::execl(exe, exe, "--data-dir", data.c_str(), nullptr);
+        ::_exit(127);
+    }
+    if (child < 0) return -1.0;
+    const std::string marker = "frame: MainGame on screen at game time ";
+    double result = -1.0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        std::ifstream log(data / "tarvolo.log");
+        std::string line;
+        while (std::getline(log, line)) {
+            size_t at = line.find(marker);
+            if (at == std::string::npos) continue;
+            double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            result = wall - std::atof(line.c_str() + at + marker.size());
+        }
+        if (result >= 0.0) break;
+        ::usleep(2000);
+    }
+    ::kill(child, SIGTERM);
+    ::waitpid(child, nullptr, 0);
+    return result;
+}
+
+void BM_StreetBeyondLoadingDelays(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("no DISPLAY to open a window on (start Xvfb and set DISPLAY)");
+        return;
+    }
+    for (auto _ : state) {
+        double seconds = SecondsBeyondLoadingDelays();
+        if (seconds < 0.0) {
+            state.SkipWithError("the street did not appear (run the game by hand to see)");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
 void Settings(benchmark::internal::Benchmark* bench) {
     bench->UseManualTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(
         benchmark::kMillisecond);
@@ -129,5 +188,6 @@ void Settings(benchmark::internal::Benchmark* bench) {
 BENCHMARK_CAPTURE(BM_CommandToFirstFrame, window, Launch::window)->Apply(Settings);
 BENCHMARK_CAPTURE(BM_CommandToFirstFrame, offscreen, Launch::offscreen)->Apply(Settings);
 BENCHMARK_CAPTURE(BM_CommandToFirstFrame, headless, Launch::headless)->Apply(Settings);
+BENCHMARK(BM_StreetBeyondLoadingDelays)->Apply(Settings);
 
 }  // namespace

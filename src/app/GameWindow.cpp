@@ -29,11 +29,19 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::RunFrame(float seconds) {
+    const std::string& drawing = world.ActiveScene().Name();  // a load takes effect at the end
+    bool showsNewScene = drawing != sceneOnScreen;
+    if (showsNewScene) sceneOnScreen = drawing;
     bool open = window->PollEvents();
     renderer.SetTargetSize(window->DrawableSize());
     interface.SetTargetSize(window->DrawableSize());
     world.RunFrame(seconds);
     window->SwapBuffers();
+    if (showsNewScene) {
+        // For whoever measures how long a screen takes to appear (bench/StartupBench.cpp).
+        spdlog::info("frame: {} on screen at game time {:.3f} s", sceneOnScreen, world.Time().time);
+        spdlog::default_logger()->flush();
+    }
     if (afterFirstFrame) std::exchange(afterFirstFrame, nullptr)();
     return open;
 }

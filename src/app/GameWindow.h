@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -39,4 +40,5 @@ private:
     Renderer renderer;
     UiRenderer interface;
     std::function<void()> afterFirstFrame;
+    std::string sceneOnScreen;  // the scene the last presented frame showed
 };
