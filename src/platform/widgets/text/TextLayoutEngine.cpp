@@ -86,12 +86,7 @@ bool TextLayoutEngine::Arrange(const TextStyle& style, float pixelSize, glm::vec
     const auto maxWidth =
         limited ? static_cast<int32_t>(std::floor((box.x + fitSlack) * 64.0f)) : -1;
     for (size_t p = 0; p < paragraphs.size(); ++p) {
-        const Paragraph& paragraph = paragraphs[p];
-        const auto chars = std::u32string_view(rich.chars)
-                               .substr(paragraph.start, paragraph.end - paragraph.start);
-        const auto paragraphLevels =
-            std::span<const uint8_t>(levels).subspan(paragraph.start, chars.size());
-        shaper.Shape(chars, paragraphLevels, *fonts, shaped[p]);
+        const std::u32string_view chars = ShapeParagraph(p);
         breakScratch.clear();
         LineBreaker::Break(chars, shaped[p], maxWidth, breakScratch);
         for (const TextLine& range : breakScratch) {
@@ -140,19 +135,22 @@ void TextLayoutEngine::ArrangeLargestFitting(const TextStyle& style, glm::vec2 b
     if (arrangedSize != sizeAt(best)) Arrange(style, sizeAt(best), box);
 }
 
+std::u32string_view TextLayoutEngine::ShapeParagraph(size_t p) {
+    const Paragraph& paragraph = paragraphs[p];
+    const auto chars =
+        std::u32string_view(rich.chars).substr(paragraph.start, paragraph.end - paragraph.start);
+    const auto paragraphLevels =
+        std::span<const uint8_t>(levels).subspan(paragraph.start, chars.size());
+    shaper.Shape(chars, paragraphLevels, *fonts, shaped[p]);
+    return chars;
+}
+
 bool TextLayoutEngine::ShapeAtDrawnSize(const TextStyle& style, float drawnSize) {
     fonts = &FontLibrary::Shared().Chain(style.fontFamily, drawnSize);
     if (fonts->empty()) return false;
     // The same characters pick the same faces at any size, so runs, clusters and glyphs match
     // those the lines were broken on; only positions differ, by the scale and HarfBuzz's 1/64 px.
-    for (size_t p = 0; p < paragraphs.size(); ++p) {
-        const Paragraph& paragraph = paragraphs[p];
-        const auto chars = std::u32string_view(rich.chars)
-                               .substr(paragraph.start, paragraph.end - paragraph.start);
-        const auto paragraphLevels =
-            std::span<const uint8_t>(levels).subspan(paragraph.start, chars.size());
-        shaper.Shape(chars, paragraphLevels, *fonts, shaped[p]);
-    }
+    for (size_t p = 0; p < paragraphs.size(); ++p) ShapeParagraph(p);
     for (Line& line : lines) {
         const std::vector<int32_t>& advances = shaped[line.paragraph].advances;
         line.drawnWidth = 0;

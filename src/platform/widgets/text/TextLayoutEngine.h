@@ -46,6 +46,8 @@ private:
     bool Arrange(const TextStyle& style, float pixelSize, glm::vec2 box);
     bool Fits(glm::vec2 box) const;
     void ArrangeLargestFitting(const TextStyle& style, glm::vec2 box);
+    // Shapes paragraph p with the current fonts; returns its characters.
+    std::u32string_view ShapeParagraph(size_t p);
     // Shapes the paragraphs again at `drawnSize` pixels, keeping the lines; false when there is
     // no font to do it.
     bool ShapeAtDrawnSize(const TextStyle& style, float drawnSize);
