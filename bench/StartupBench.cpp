@@ -5,7 +5,7 @@
 // same GL drawing), and headless. Each repetition is one launch, in a data directory that an
 // untimed first launch has filled, as for a returning player; read the median.
 //
-// Street beyond loading delays: the game plays in a window as for a player (frames paced in
+// Beyond loading delays: the game plays in a window as for a player (frames paced in
 // real time, no script) until its log says the street is on screen; the time reported is how
 // much longer that took than the loading screen's own delays (the game time at that frame).
 #include <chrono>
@@ -164,7 +164,7 @@ double SecondsBeyondLoadingDelays() {
     return result;
 }
 
-void BM_StreetBeyondLoadingDelays(benchmark::State& state) {
+void BM_BeyondLoadingDelays(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         state.SkipWithError("no DISPLAY to open a window on (start Xvfb and set DISPLAY)");
@@ -188,6 +188,6 @@ void Settings(benchmark::internal::Benchmark* bench) {
 BENCHMARK_CAPTURE(BM_CommandToFirstFrame, window, Launch::window)->Apply(Settings);
 BENCHMARK_CAPTURE(BM_CommandToFirstFrame, offscreen, Launch::offscreen)->Apply(Settings);
 BENCHMARK_CAPTURE(BM_CommandToFirstFrame, headless, Launch::headless)->Apply(Settings);
-BENCHMARK(BM_StreetBeyondLoadingDelays)->Apply(Settings);
+BENCHMARK(BM_BeyondLoadingDelays)->Apply(Settings);
 
 }  // namespace
