@@ -5,7 +5,7 @@
 // Component<T> base; a clip curve "color:NAME" or "float:NAME" on an object reaches the first of
 // its components that accepts that name.
 //
-// Called from the players' LateUpdate on the main thread, every frame a clip drives the
+// Called from the players' animation step on the main thread, every frame a clip drives the
 // property, so an implementation should only store the value (no allocation, no lookups by
 // name beyond comparing the few names it knows).
 #include <string_view>

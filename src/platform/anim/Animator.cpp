@@ -32,7 +32,7 @@ void Animator::EnsureRuntime() const {
     layers.assign(controller ? controller->Layers().size() : 0, LayerRuntime{});
     values.assign(controller ? controller->Parameters().size() : 0, ParameterValue{});
     ResetState();
-    bindingsDirty = true;  // made in LateUpdate, against the object's tree as it is then
+    bindingsDirty = true;  // made in the animation step, against the object's tree as it is then
 }
 
 void Animator::ResetState() const {
@@ -219,7 +219,7 @@ void Animator::OnDisable() {
     ResetState();
 }
 
-void Animator::LateUpdate() {
+void Animator::AnimationUpdate() {
     EnsureRuntime();
     if (!built) return;
     BindIfNeeded();

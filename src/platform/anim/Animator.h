@@ -5,14 +5,15 @@
 // enough. Dialogs and panels open and close this way ("TriOpen", "TriClose"), and the camera
 // plays its menu and start animations.
 //
-// Evaluated in LateUpdate, after every Update, on game time times `speed` (real time with
-// `unscaledTime`, for what must move while the game is paused): the states advance, at most one
-// transition a layer fires (consuming the triggers it tested), the pose is written (a later layer
-// overrides an earlier one where both drive a property), then clip events are sent. While a
-// transition blends, the layer reports the state it leaves as current and checks no other
-// transition; a trigger fired meanwhile stays set until a transition uses it or ResetTrigger.
-// A disabled animator does nothing; on disable it returns to its default states with every
-// parameter at its initial value, unless `keepStateOnDisable`. Bad names are logged and ignored.
+// Evaluated in the animation step (after every Update, before any LateUpdate), on game time times
+// `speed` (real time with `unscaledTime`, for what must move while the game is paused): the states
+// advance, at most one transition a layer fires (consuming the triggers it tested), the pose is
+// written (a later layer overrides an earlier one where both drive a property), then clip events
+// are sent. While a transition blends, the layer reports the state it leaves as current and checks
+// no other transition; a trigger fired meanwhile stays set until a transition uses it or
+// ResetTrigger. A disabled animator does nothing; on disable it returns to its default states with
+// every parameter at its initial value, unless `keepStateOnDisable`. Bad names are logged and
+// ignored.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
+    void AnimationUpdate() override;
 
 private:
     struct LayerRuntime {

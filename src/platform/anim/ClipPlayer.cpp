@@ -195,7 +195,7 @@ void ClipPlayer::OnEnable() {
     if (playAutomatically && clip && !IsPlaying()) Play(clip->Name());
 }
 
-void ClipPlayer::LateUpdate() {
+void ClipPlayer::AnimationUpdate() {
     SyncStates();
     BindIfNeeded();
     Advance(unscaledTime ? Time().unscaledDeltaTime : Time().deltaTime);

@@ -2,10 +2,11 @@
 // Plays clips by name on its object and the objects below it, one at a time or cross-fading:
 // the runner's and chaser's actions, the menu models' idle and run loops, interface effects.
 //
-// Each frame, in LateUpdate (after every Update, so a clip started or stopped in an Update shows
-// in the same frame), the playing clips advance by the frame's game time (or real time with
-// `unscaledTime`) times their speed, their pose is written, and then the events they passed are
-// sent to the object. With the time scale at 0 game time stands still and so does the clip.
+// Each frame, in the animation step (after every Update, so a clip started or stopped in an
+// Update shows in the same frame, and before any LateUpdate), the playing clips advance by the
+// frame's game time (or real time with `unscaledTime`) times their speed, their pose is written,
+// and then the events they passed are sent to the object. With the time scale at 0 game time stands
+// still and so does the clip.
 //
 // A clip that stops (ended, stopped, or displaced by another) has its time put back to 0, while
 // the pose stays as it was: Play() on a stopped clip starts it from the beginning, Play() on a
@@ -63,7 +64,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void LateUpdate() override;
+    void AnimationUpdate() override;
 
 private:
     void SyncStates();

@@ -64,6 +64,10 @@ protected:
     virtual void Start() {}
     virtual void FixedUpdate() {}
     virtual void Update() {}
+    // After every Update, timer and routine of the frame and before any LateUpdate: animation
+    // players pose their objects here, so a late update (a camera following a bone) sees this
+    // frame's pose.
+    virtual void AnimationUpdate() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

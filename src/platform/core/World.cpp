@@ -256,6 +256,7 @@ void World::RunFrame(float frameSeconds) {
     ForEachLive([](Behaviour& component) { component.Update(); });
     timers.RunDue(time.time);
     routines.ResumeDue();
+    ForEachLive([](Behaviour& component) { component.AnimationUpdate(); });
     ForEachLive([](Behaviour& component) { component.LateUpdate(); });
     for (FrameSystem* system : systems) system->Render(*this);
     routines.ResumeEndOfFrame();

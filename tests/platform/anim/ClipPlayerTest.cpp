@@ -25,6 +25,17 @@ AssetRef<AnimationClip> HoldX(std::string name, float x) {
         .Build();
 }
 
+// Notes in its LateUpdate where the body is, as a camera following a bone would.
+class BodyWatcher : public Component<BodyWatcher> {
+public:
+    static constexpr const char* className = "BodyWatcher";
+    GameObject* body = nullptr;
+    float seenX = -1.0f;
+
+protected:
+    void LateUpdate() override { seenX = body->GetTransform().localPosition.x; }
+};
+
 class ClipPlayerTest : public ::testing::Test {
 protected:
     ClipPlayer* MakePlayer(std::vector<AssetRef<AnimationClip>> clips) {
@@ -207,6 +218,17 @@ TEST_F(ClipPlayerTest, PlaysTheDefaultClipWhenEnabledAndFollowsFieldChanges) {
     ASSERT_TRUE(player->Play("Stand"));
     RunFrames(world, 1);
     EXPECT_FLOAT_EQ(figure.root->FindChild("Body")->GetTransform().localPosition.x, 5.0f);
+}
+
+TEST_F(ClipPlayerTest, LateUpdatesSeeTheFramesPoseWhateverTheirOrder) {
+    // The watcher comes first in the update order, the player after it.
+    auto* watcher = figure.root->AddComponent<BodyWatcher>();
+    watcher->body = figure.body;
+    ClipPlayer* player = MakePlayer({Slide()});
+    player->Play("Slide");
+    RunFrames(world, 10, 0.05f);
+    EXPECT_FLOAT_EQ(watcher->seenX, BodyX());
+    EXPECT_GT(BodyX(), 1.0f);
 }
 
 }  // namespace
