@@ -1,10 +1,14 @@
 #pragma once
 // What the animation tests share: a component that records the clip events it receives and
 // takes animated colours and numbers, and a small figure to animate.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/anim/AnimatedProperties.h"
+#include "platform/core/Asset.h"
+#include "platform/core/FieldType.h"
 #include "platform/core/World.h"
 
 namespace animtest {
@@ -64,5 +68,19 @@ constexpr float quarter = 0.25f;
 inline void RunFrames(World& world, int count, float seconds = quarter) {
     for (int i = 0; i < count; ++i) world.RunFrame(seconds);
 }
+
+// Loaded assets by name, as the content loader offers them to reflected fields and controller
+// files.
+class AssetList : public TextContext {
+public:
+    GameObject* FindObject(std::string_view) const override { return nullptr; }
+    std::shared_ptr<const Asset> FindAsset(std::string_view name) const override {
+        for (const auto& asset : assets) {
+            if (asset->Name() == name) return asset;
+        }
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<const Asset>> assets;
+};
 
 }  // namespace animtest

@@ -2,25 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AnimTestSupport.h"
 #include "platform/anim/AnimationClipJson.h"
 #include "platform/anim/AnimatorControllerJson.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-// Loaded assets by name, as the content loader offers them.
-class Assets : public TextContext {
-public:
-    GameObject* FindObject(std::string_view) const override { return nullptr; }
-    std::shared_ptr<const Asset> FindAsset(std::string_view name) const override {
-        for (const auto& asset : assets) {
-            if (asset->Name() == name) return asset;
-        }
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<const Asset>> assets;
-};
+using Assets = animtest::AssetList;
 
 // A clip named "A" with one curve.
 std::string WithCurve(const std::string& curve) {

@@ -108,25 +108,14 @@ TEST_F(DialogTest, OpensWhileTheGameIsPausedOnRealTime) {
 
 namespace {
 
-// Loaded assets by name, as the content loader offers them to reflected fields.
-class Library : public TextContext {
-public:
-    GameObject* FindObject(std::string_view) const override { return nullptr; }
-    std::shared_ptr<const Asset> FindAsset(std::string_view name) const override {
-        for (const auto& asset : assets) {
-            if (asset->Name() == name) return asset;
-        }
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<const Asset>> assets;
-};
+using animtest::AssetList;
 
 TEST(AnimationFieldsTest, PlayersTakeTheirClipsAndControllerFromDataByName) {
     auto open =
         AnimationClipBuilder("PanelOpen").Scale("", {{0, {0, 0, 0}}, {1, {1, 1, 1}}}).Build();
     auto close =
         AnimationClipBuilder("PanelClose").Scale("", {{0, {1, 1, 1}}, {0.5f, {0, 0, 0}}}).Build();
-    Library library;
+    AssetList library;
     library.assets = {open, close, OpenCloseController::Make("Panel", open, close)};
     World world;
     GameObject* panel = world.CreateObject("Panel");
