@@ -22,6 +22,7 @@ World::~World() {
     // Components see OnDisable and OnDestroy on the way out, as on any unload.
     UnloadScene(*activeScene);
     UnloadScene(*persistentScene);
+    services.Clear();
 }
 
 // ---- objects --------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TimerQueue.h"
+#include "platform/core/WorldServices.h"
 
 // Engine services that take part in every frame (input, physics, rendering, audio).
 class FrameSystem {
@@ -81,6 +82,9 @@ public:
     void AddSystem(FrameSystem& system) { systems.push_back(&system); }
     void RemoveSystem(FrameSystem& system);
 
+    // The engine services this world runs with (input, physics, rendering...), by type.
+    WorldServices& Services() { return services; }
+
     TimerQueue& Timers() { return timers; }
     RoutineRunner& Routines() { return routines; }
 
@@ -131,6 +135,7 @@ private:
     void UnloadScene(Scene& scene);
     void CompactLive();
 
+    WorldServices services;  // first member: outlives everything the scenes hold
     std::unique_ptr<Scene> activeScene;
     std::unique_ptr<Scene> persistentScene;
     std::map<std::string, SceneBuilder, std::less<>> sceneBuilders;
