@@ -48,6 +48,10 @@ bool GameWindow::RunFrame(float seconds) {
 
 void GameWindow::RunUntilClosed() {
     using Clock = std::chrono::steady_clock;
+    // Only here, where frames take real time, may a stall (a dragged window, a slow disk) skip
+    // fixed steps: past 16 in one frame the rest are skipped, with their game time, and logged.
+    // Scripted frames before this run every step they cover.
+    world.Time().maxFixedStepsPerFrame = 16;
     auto last = Clock::now();
     float seconds = 1.0f / 60.0f;
     while (RunFrame(seconds)) {
@@ -59,8 +63,8 @@ void GameWindow::RunUntilClosed() {
                                           std::chrono::duration_cast<Clock::duration>(frame));
         }
         auto now = Clock::now();
-        // A stall (a dragged window, a slow disk) counts as at most a tenth of a second.
-        seconds = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        // Real time counts up to a second a frame, the longest frame the game is made for.
+        seconds = std::min(std::chrono::duration<float>(now - last).count(), 1.0f);
         last = now;
     }
 }

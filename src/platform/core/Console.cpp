@@ -28,12 +28,18 @@ std::string_view AfterWords(std::string_view rest, int skip) {
     return rest;
 }
 
-void ReflectTime(GameTime& time, FieldVisitor& visitor) {
+// `fixedDeltaTime` is the engine's constant step, shown through a copy (setting it changes
+// nothing).
+void ReflectTime(GameTime& time, float& fixedDeltaTime, FieldVisitor& visitor) {
     visitor.Field("timeScale", time.timeScale);
     visitor.Field("time", time.time);
     visitor.Field("unscaledTime", time.unscaledTime);
     visitor.Field("deltaTime", time.deltaTime);
     visitor.Field("frameCount", time.frameCount);
+    visitor.Field("fixedTime", time.fixedTime);
+    fixedDeltaTime = GameTime::fixedDeltaTime;
+    visitor.Field("fixedDeltaTime", fixedDeltaTime);
+    visitor.Field("interpolationFraction", time.interpolationFraction);
 }
 
 }  // namespace
@@ -41,7 +47,8 @@ void ReflectTime(GameTime& time, FieldVisitor& visitor) {
 Console::Console(World& gameWorld, float frameTime, std::ostream& output, std::ostream& errors)
     : world(gameWorld), frameSeconds(frameTime), out(output), err(errors) {
     AddBuiltInCommands();
-    AddStaticTarget("Time", [this](FieldVisitor& v) { ReflectTime(world.Time(), v); });
+    AddStaticTarget("Time",
+                    [this](FieldVisitor& v) { ReflectTime(world.Time(), shownFixedDeltaTime, v); });
     // The active scene's name, to read (setting it changes nothing: LoadScene does that).
     AddStaticTarget("Scene", [this](FieldVisitor& v) {
         activeSceneName = world.ActiveScene().Name();

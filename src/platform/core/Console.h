@@ -90,5 +90,6 @@ private:
     std::map<std::string, StaticTarget, std::less<>> statics;
     std::function<void()> frameRunner;
     std::string activeSceneName;
+    float shownFixedDeltaTime = 0.0f;  // the Time target's copy of the fixed step
     bool quitRequested = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <spdlog/spdlog.h>
 
@@ -244,12 +245,7 @@ void World::ForEachLive(Hook hook) {
 }
 
 void World::RunFrame(float frameSeconds) {
-    ++time.frameCount;
-    time.unscaledDeltaTime = frameSeconds;
-    time.deltaTime = frameSeconds * time.timeScale;
-    time.unscaledTime += frameSeconds;
-    time.time += time.deltaTime;
-
+    AdvanceClocks(frameSeconds);
     for (FrameSystem* system : systems) system->BeforeFrame(*this);
     RunStarts();
     RunFixedSteps();
@@ -266,27 +262,59 @@ void World::RunFrame(float frameSeconds) {
     CompactLive();
 }
 
+// A tiny tolerance keeps 1/60 s frames from dropping a step to rounding.
+constexpr double stepTolerance = 1e-9;
+
+void World::AdvanceClocks(float frameSeconds) {
+    ++time.frameCount;
+    time.unscaledDeltaTime = frameSeconds;
+    time.unscaledTime += frameSeconds;
+    time.deltaTime = frameSeconds * time.timeScale;
+    double advance = time.deltaTime;
+    // Past the step limit (a stall in a window) the steps over it are skipped, and their time
+    // with them: game time, timers and routine waits stay in step with what the steps ran.
+    const double step = GameTime::fixedDeltaTime;
+    const int limit = time.maxFixedStepsPerFrame;
+    double due = std::floor((fixedAccumulator + advance + stepTolerance) / step);
+    if (limit > 0 && due > limit) {
+        double skipped = (due - limit) * step;
+        advance -= skipped;
+        time.deltaTime = static_cast<float>(advance);
+        time.droppedTime += skipped;
+        spdlog::warn(
+            "frame {} took {:.3f} s: {} fixed steps over the limit of {} skipped, and "
+            "{:.3f} s of game time with them",
+            time.frameCount, frameSeconds, due - limit, limit, skipped);
+    }
+    time.time += advance;
+    fixedAccumulator += advance;
+}
+
 void World::RunFixedSteps() {
-    // A tiny tolerance keeps 1/60 s frames from dropping a step to rounding.
-    constexpr double tolerance = 1e-9;
-    fixedAccumulator += time.deltaTime;
-    float frameDelta = time.deltaTime;
+    const float frameDelta = time.deltaTime;
+    const double frameTime = time.time;
+    const int limit = time.maxFixedStepsPerFrame;
     int steps = 0;
-    while (fixedAccumulator + tolerance >= GameTime::fixedDeltaTime &&
-           steps < GameTime::maxFixedStepsPerFrame) {
+    while (fixedAccumulator + stepTolerance >= GameTime::fixedDeltaTime &&
+           (limit <= 0 || steps < limit)) {
+        fixedAccumulator -= GameTime::fixedDeltaTime;
+        time.fixedTime += GameTime::fixedDeltaTime;
+        // Inside the step its own time is the time: what it schedules counts from there.
         time.inFixedStep = true;
+        time.time = time.fixedTime;
         time.deltaTime = GameTime::fixedDeltaTime;
         ForEachLive([](Behaviour& component) { component.FixedUpdate(); });
         for (FrameSystem* system : systems) system->AfterFixedStep(*this);
         time.inFixedStep = false;
-        fixedAccumulator -= GameTime::fixedDeltaTime;
+        time.time = frameTime;
+        time.deltaTime = frameDelta;
         ++steps;
         RunStarts();
     }
-    if (steps == GameTime::maxFixedStepsPerFrame) {
-        fixedAccumulator = std::min(fixedAccumulator, double{GameTime::fixedDeltaTime});
-    }
-    time.deltaTime = frameDelta;
+    // Rounding may leave the accumulator a hair outside one step; the fraction stays in [0, 1).
+    double fraction = fixedAccumulator / GameTime::fixedDeltaTime;
+    time.interpolationFraction =
+        std::clamp(static_cast<float>(fraction), 0.0f, std::nextafter(1.0f, 0.0f));
 }
 
 void World::ProcessDestroys() {

@@ -122,6 +122,7 @@ private:
     void SetHierarchyActive(GameObject& object, bool parentActive);
 
     // Frame steps.
+    void AdvanceClocks(float frameSeconds);
     void RunFixedSteps();
     template <class Hook>
     void ForEachLive(Hook hook);

@@ -78,6 +78,18 @@ TEST_F(ConsoleTest, RunsFramesAndReadsAndWritesFields) {
     EXPECT_EQ(err.str(), "");
 }
 
+TEST_F(ConsoleTest, TimeShowsTheFixedStepAndHowFarTheFrameIsPastIt) {
+    // Three frames of 1/60 s: 0.05 s of game time, the second step at 0.04 (each in float
+    // steps), half a step past it.
+    EXPECT_EQ(Run("frames 3\nget Time.fixedTime\nget Time.fixedDeltaTime\n"
+                  "get Time.interpolationFraction\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(),
+              "Time.fixedTime=0.03999999910593033\nTime.fixedDeltaTime=0.02\n"
+              "Time.interpolationFraction=0.5000002\n");
+}
+
 TEST_F(ConsoleTest, CallsMethodsOfStaticRecordsAndOfTheFirstActiveComponent) {
     GameObject* hidden = world.CreateObject("hidden");
     hidden->AddComponent<Runner>()->lane = 5;
