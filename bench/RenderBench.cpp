@@ -14,6 +14,7 @@
 #include "platform/PlatformComponents.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/UiRenderer.h"
@@ -48,6 +49,8 @@ void BM_StreetFrame(benchmark::State& state) {
         return;
     }
     World world;
+    Input& input = world.Services().Get<Input>();
+    input.SetScreenSize(window->DrawableSize());
     world.AddSystem(renderer);
     world.AddSystem(interface);
     PlatformComponents::Register();
@@ -68,7 +71,7 @@ void BM_StreetFrame(benchmark::State& state) {
     double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         auto begin = std::chrono::steady_clock::now();
-        window->PollEvents();
+        window->PollEvents(input);
         world.RunFrame(1.0f / 60.0f);
         glFinish();
         window->SwapBuffers();

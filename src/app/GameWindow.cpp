@@ -9,6 +9,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/FramePacing.h"
 
 std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
@@ -16,6 +17,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
     if (!window) return nullptr;
     std::unique_ptr<GameWindow> made(new GameWindow(world, std::move(window)));
     if (!made->renderer.Initialize() || !made->interface.Initialize()) return nullptr;
+    world.Services().Get<Input>().SetScreenSize(made->window->DrawableSize());
     world.AddSystem(made->renderer);
     world.AddSystem(made->interface);  // drawn over the world
     return made;
@@ -32,7 +34,7 @@ bool GameWindow::RunFrame(float seconds) {
     const std::string& drawing = world.ActiveScene().Name();  // a load takes effect at the end
     bool showsNewScene = drawing != sceneOnScreen;
     if (showsNewScene) sceneOnScreen = drawing;
-    bool open = window->PollEvents();
+    bool open = window->PollEvents(world.Services().Get<Input>());
     renderer.SetTargetSize(window->DrawableSize());
     interface.SetTargetSize(window->DrawableSize());
     world.RunFrame(seconds);

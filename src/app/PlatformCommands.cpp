@@ -4,6 +4,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
@@ -66,39 +67,40 @@ std::string Clock(std::span<const std::string> args, std::string_view rest) {
 }
 
 // A press and a release, each seen by the game for one frame.
-std::string Key(std::span<const std::string> args) {
+std::string Key(Input& input, std::span<const std::string> args) {
     KeyCode key = KeyCode::none;
     if (args.size() != 1 || !FieldCodec<KeyCode>::FromText(key, args[0], nullptr) ||
         key == KeyCode::none || key == KeyCode::count) {
-        return "key takes one of escape, left, right, up, down, space, f11, enter, backspace";
+        return "key takes one of escape, left, right, up, down, space, f11, enter, backspace, a, "
+               "d, s, w";
     }
-    Input::QueueKey(key, true);
-    Input::QueueKey(key, false);
+    input.QueueKey(key, true);
+    input.QueueKey(key, false);
     return {};
 }
 
 // A point of a 480x800 screen (origin lower left) at the same place of the real screen: 420 760
 // is near the top-right corner on any window, where the game's corner buttons are.
-glm::vec2 ReferenceToScreen(glm::vec2 reference) {
+glm::vec2 ReferenceToScreen(const Input& input, glm::vec2 reference) {
     Canvas layout;
-    return reference / layout.ReferenceSize() * glm::vec2(Input::ScreenSize());
+    return reference / layout.ReferenceSize() * glm::vec2(input.ScreenSize());
 }
 
-std::string Tap(std::span<const std::string> args) {
+std::string Tap(Input& input, std::span<const std::string> args) {
     glm::vec2 point;
     if (args.size() != 2 || !FieldText::ParseFloat(args[0], point.x) ||
         !FieldText::ParseFloat(args[1], point.y)) {
         return "tap takes X Y in the 480x800 layout";
     }
-    glm::vec2 screen = ReferenceToScreen(point);
-    Input::QueueMouseButton(0, true, screen);
-    Input::QueueMouseButton(0, false, screen);
+    glm::vec2 screen = ReferenceToScreen(input, point);
+    input.QueueMouseButton(0, true, screen);
+    input.QueueMouseButton(0, false, screen);
     return {};
 }
 
 // A press in the middle of the screen, a drag of 160 units of the 480x800 screen over four
 // frames, a release.
-std::string Swipe(Console& console, std::span<const std::string> args) {
+std::string Swipe(Console& console, Input& input, std::span<const std::string> args) {
     const std::pair<const char*, glm::vec2> directions[] = {
         {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
     const glm::vec2* direction = nullptr;
@@ -109,22 +111,26 @@ std::string Swipe(Console& console, std::span<const std::string> args) {
     constexpr int steps = 4;
     constexpr float distance = 160.0f;
     glm::vec2 start(240.0f, 400.0f);
-    Input::QueueMouseButton(0, true, ReferenceToScreen(start));
+    input.QueueMouseButton(0, true, ReferenceToScreen(input, start));
     console.RunFrames(1);
     for (int step = 1; step <= steps; ++step) {
-        Input::QueueMouseMove(ReferenceToScreen(start + *direction * (distance * step / steps)));
+        glm::vec2 along = start + *direction * (distance * step / steps);
+        input.QueueMouseMove(ReferenceToScreen(input, along));
         console.RunFrames(1);
     }
-    Input::QueueMouseButton(0, false, ReferenceToScreen(start + *direction * distance));
+    input.QueueMouseButton(0, false, ReferenceToScreen(input, start + *direction * distance));
     return {};
 }
 
 }  // namespace
 
-void Add(Console& console, PreferencesStore& store) {
-    console.AddCommand("tap", [](auto args, auto) { return Tap(args); });
-    console.AddCommand("swipe", [&console](auto args, auto) { return Swipe(console, args); });
-    console.AddCommand("key", [](auto args, auto) { return Key(args); });
+void Add(Console& console, World& world, PreferencesStore& store) {
+    // The world's input lives as long as the world, which outlives its console.
+    Input& input = world.Services().Get<Input>();
+    console.AddCommand("tap", [&input](auto args, auto) { return Tap(input, args); });
+    console.AddCommand("swipe",
+                       [&console, &input](auto args, auto) { return Swipe(console, input, args); });
+    console.AddCommand("key", [&input](auto args, auto) { return Key(input, args); });
     console.AddStaticTarget("RenderSettings", &RenderSettings::Reflect);
     console.AddCommand("prefs", [&console, &store](auto args, auto rest) {
         return Prefs(console, store, args, rest);

@@ -93,5 +93,6 @@ void MessageListLanguage::CloseListLanguage() {
 }
 
 void MessageListLanguage::Update() {
-    if (Input::GetKeyDown(KeyCode::escape) && Box().ActiveInHierarchy()) CloseListLanguage();
+    bool back = GetWorld().Services().Get<Input>().GetKeyDown(KeyCode::escape);
+    if (back && Box().ActiveInHierarchy()) CloseListLanguage();
 }

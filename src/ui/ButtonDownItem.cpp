@@ -53,8 +53,9 @@ void ButtonDownItem::ButtonDown() {
         myScrollrect->elasticity = 0.0f;
         myScrollrect->decelerationRate = 0.0f;
     }
-    float screenHeight = static_cast<float>(Input::ScreenSize().y);
-    float pressHeight = screenHeight > 0 ? Input::MousePosition().y * 800.0f / screenHeight : 0.0f;
+    const Input& input = GetWorld().Services().Get<Input>();
+    float screenHeight = static_cast<float>(input.ScreenSize().y);
+    float pressHeight = screenHeight > 0 ? input.MousePosition().y * 800.0f / screenHeight : 0.0f;
     pullUp = pressHeight < pointWorld;
     CloseOthers();
 }

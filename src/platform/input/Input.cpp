@@ -9,97 +9,170 @@ bool InRange(const Array& array, int index) {
     return index >= 0 && static_cast<size_t>(index) < array.size();
 }
 
+template <class Enum>
+size_t IndexOf(Enum value) {
+    return static_cast<size_t>(value);
+}
+
 }  // namespace
 
-bool Input::GetKey(KeyCode key) {
-    return keys[static_cast<size_t>(key)];
-}
-bool Input::GetKeyDown(KeyCode key) {
-    return keysDown[static_cast<size_t>(key)];
-}
-bool Input::GetKeyUp(KeyCode key) {
-    return keysUp[static_cast<size_t>(key)];
-}
-bool Input::GetMouseButton(int button) {
-    return InRange(buttons, button) && buttons[button];
-}
-bool Input::GetMouseButtonDown(int button) {
-    return InRange(buttonsDown, button) && buttonsDown[button];
-}
-bool Input::GetMouseButtonUp(int button) {
-    return InRange(buttonsUp, button) && buttonsUp[button];
+Input::Input() : actionMap(InputActionMap::Defaults()) {
+    // Room for a burst of events (a fast drag with several fingers) without growing mid-run.
+    queue.reserve(256);
 }
 
-void Input::QueueKey(KeyCode key, bool down) {
+bool Input::GetKey(KeyCode key) const {
+    return InRange(keys, static_cast<int>(key)) && keys[IndexOf(key)].holderCount > 0;
+}
+bool Input::GetKeyDown(KeyCode key) const {
+    return InRange(keys, static_cast<int>(key)) && keys[IndexOf(key)].down;
+}
+bool Input::GetKeyUp(KeyCode key) const {
+    return InRange(keys, static_cast<int>(key)) && keys[IndexOf(key)].up;
+}
+bool Input::GetMouseButton(int button) const {
+    return InRange(buttons, button) && buttons[button].holderCount > 0;
+}
+bool Input::GetMouseButtonDown(int button) const {
+    return InRange(buttons, button) && buttons[button].down;
+}
+bool Input::GetMouseButtonUp(int button) const {
+    return InRange(buttons, button) && buttons[button].up;
+}
+bool Input::GetControllerButton(ControllerButton button) const {
+    int index = static_cast<int>(button);
+    return InRange(controllerButtons, index) && controllerButtons[index].holderCount > 0;
+}
+bool Input::GetControllerButtonDown(ControllerButton button) const {
+    int index = static_cast<int>(button);
+    return InRange(controllerButtons, index) && controllerButtons[index].down;
+}
+bool Input::GetControllerButtonUp(ControllerButton button) const {
+    int index = static_cast<int>(button);
+    return InRange(controllerButtons, index) && controllerButtons[index].up;
+}
+bool Input::GetAction(InputAction action) const {
+    return InRange(actionHeld, static_cast<int>(action)) && actionHeld[IndexOf(action)];
+}
+bool Input::GetActionDown(InputAction action) const {
+    return InRange(actionDown, static_cast<int>(action)) && actionDown[IndexOf(action)];
+}
+bool Input::GetActionUp(InputAction action) const {
+    return InRange(actionUp, static_cast<int>(action)) && actionUp[IndexOf(action)];
+}
+
+void Input::QueueKey(KeyCode key, bool down, int holder) {
     if (key == KeyCode::none || key == KeyCode::count) return;
-    queue.push_back({EventKind::key, static_cast<int>(key), down, TouchPhase::began, {}});
+    queue.push_back({EventKind::key, static_cast<int>(key), holder, down, TouchPhase::began, {}});
 }
 
 void Input::QueueMouseButton(int button, bool down, glm::vec2 position) {
     if (!InRange(buttons, button)) return;
-    queue.push_back({EventKind::mouseButton, button, down, TouchPhase::began, position});
+    queue.push_back({EventKind::mouseButton, button, 0, down, TouchPhase::began, position});
 }
 
 void Input::QueueMouseMove(glm::vec2 position) {
-    queue.push_back({EventKind::mouseMove, 0, false, TouchPhase::moved, position});
+    queue.push_back({EventKind::mouseMove, 0, 0, false, TouchPhase::moved, position});
 }
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
-    queue.push_back({EventKind::touch, fingerId, false, phase, position});
+    queue.push_back({EventKind::touch, fingerId, 0, false, phase, position});
 }
 
-bool Input::Apply(const Event& event, uint32_t& changedKeys, uint32_t& changedButtons) {
+void Input::QueueControllerButton(ControllerButton button, bool down, int controller) {
+    if (button == ControllerButton::none || button == ControllerButton::count) return;
+    queue.push_back({EventKind::controllerButton,
+                     static_cast<int>(button),
+                     controller,
+                     down,
+                     TouchPhase::began,
+                     {}});
+}
+
+bool Input::Apply(const Event& event) {
     switch (event.kind) {
-        case EventKind::key: {
-            uint32_t bit = 1u << event.code;
-            if (keys[event.code] == event.down) return true;  // a repeat: nothing changes
-            if (changedKeys & bit) return false;              // its second change: next frame
-            changedKeys |= bit;
-            keys[event.code] = event.down;
-            (event.down ? keysDown : keysUp)[event.code] = true;
+        case EventKind::key:
+            return ApplyPress(keys[event.code], event.down, event.holder);
+        case EventKind::controllerButton:
+            return ApplyPress(controllerButtons[event.code], event.down, event.holder);
+        case EventKind::mouseButton:
+            if (!ApplyPress(buttons[event.code], event.down, 0)) return false;
+            MoveMouse(event.position);
             return true;
-        }
-        case EventKind::mouseButton: {
-            uint32_t bit = 1u << event.code;
-            if (buttons[event.code] == event.down) return true;
-            if (changedButtons & bit) return false;
-            changedButtons |= bit;
-            mousePosition = event.position;
-            buttons[event.code] = event.down;
-            (event.down ? buttonsDown : buttonsUp)[event.code] = true;
-            return true;
-        }
         case EventKind::mouseMove:
-            mousePosition = event.position;
+            MoveMouse(event.position);
             return true;
         case EventKind::touch:
-            ApplyTouch(event);
-            return true;
+            return ApplyTouch(event);
     }
     return true;
 }
 
-void Input::ApplyTouch(const Event& event) {
-    Touch* touch = nullptr;
-    for (int i = 0; i < touchCount; ++i) {
-        if (touches[i].fingerId == event.code) touch = &touches[i];
+bool Input::ApplyPress(PressState& state, bool down, int holder) {
+    auto holdersEnd = state.holders.begin() + state.holderCount;
+    auto found = std::find(state.holders.begin(), holdersEnd, holder);
+    bool holding = found != holdersEnd;
+    if (holding == down) return true;  // a repeat, or the release of a key never pressed
+    // Only the first press and the last release change what the game reads.
+    bool changes = down ? state.holderCount == 0 : state.holderCount == 1;
+    if (changes && state.changed) return false;  // its second change this frame: next frame
+    if (down) {
+        if (state.holderCount == maxHoldersPerCode) return true;
+        state.holders[state.holderCount++] = holder;
+    } else {
+        *found = state.holders[--state.holderCount];
     }
-    if (!touch) {
-        if (event.phase != TouchPhase::began || touchCount == maxTouches) return;
-        touch = &touches[touchCount++];
-        *touch = {event.code, event.position, {0, 0}, TouchPhase::began};
-        return;
+    if (changes) {
+        state.changed = true;
+        (down ? state.down : state.up) = true;
     }
-    touch->deltaPosition = event.position - touch->position;
-    touch->position = event.position;
-    touch->phase = event.phase;
+    return true;
 }
 
-void Input::BeginFrame() {
-    keysDown.fill(false);
-    keysUp.fill(false);
-    buttonsDown.fill(false);
-    buttonsUp.fill(false);
+void Input::MoveMouse(glm::vec2 position) {
+    mouseDelta += position - mousePosition;
+    mousePosition = position;
+}
+
+bool Input::ApplyTouch(const Event& event) {
+    int index = 0;
+    while (index < touchCount && touches[index].fingerId != event.code) ++index;
+    bool known = index < touchCount;
+    if (!known) {
+        // A finger that never began (or one more than the screen tracks) is ignored.
+        if (event.phase != TouchPhase::began || touchCount == maxTouches) return true;
+        touches[touchCount] = {event.code, event.position, {0, 0}, TouchPhase::began};
+        touchChanged[touchCount++] = true;
+        return true;
+    }
+    // A finger that began or ended this frame changes no more until the next one; its later
+    // events wait, so a quick tap is read as a press, then a release.
+    if (touchChanged[index]) return false;
+    Touch& touch = touches[index];
+    if (event.phase == TouchPhase::began) return true;  // it is down already
+    touch.deltaPosition += event.position - touch.position;
+    touch.position = event.position;
+    if (event.phase == TouchPhase::ended) {
+        touch.phase = TouchPhase::ended;
+        touchChanged[index] = true;
+    } else {
+        touch.phase = TouchPhase::moved;
+    }
+    return true;
+}
+
+void Input::ClearFrameChanges() {
+    auto clear = [](auto& states) {
+        for (PressState& state : states) state.down = state.up = state.changed = false;
+    };
+    clear(keys);
+    clear(buttons);
+    clear(controllerButtons);
+    mouseDelta = {0, 0};
+    touchChanged.fill(false);
+}
+
+void Input::DropEndedTouches() {
     // Touches that ended last frame go; the others hold still unless moved again.
     int kept = 0;
     for (int i = 0; i < touchCount; ++i) {
@@ -110,24 +183,40 @@ void Input::BeginFrame() {
         ++kept;
     }
     touchCount = kept;
+}
 
-    uint32_t changedKeys = 0;
-    uint32_t changedButtons = 0;
-    size_t applied = 0;
-    while (applied < queue.size() && Apply(queue[applied], changedKeys, changedButtons)) {
-        ++applied;
+void Input::UpdateActions() {
+    std::array<bool, actionCount> held{};
+    for (const InputActionMap::Binding& binding : actionMap.Bindings()) {
+        bool pressed = binding.key != KeyCode::none ? GetKey(binding.key)
+                                                    : GetControllerButton(binding.button);
+        if (pressed && InRange(held, static_cast<int>(binding.action))) {
+            held[IndexOf(binding.action)] = true;
+        }
     }
+    for (size_t i = 0; i < actionCount; ++i) {
+        actionDown[i] = held[i] && !actionHeld[i];
+        actionUp[i] = !held[i] && actionHeld[i];
+        actionHeld[i] = held[i];
+    }
+}
+
+void Input::BeginFrame() {
+    ClearFrameChanges();
+    DropEndedTouches();
+    size_t applied = 0;
+    while (applied < queue.size() && Apply(queue[applied])) ++applied;
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(applied));
+    UpdateActions();
 }
 
 void Input::Reset() {
-    keys.fill(false);
-    keysDown.fill(false);
-    keysUp.fill(false);
-    buttons.fill(false);
-    buttonsDown.fill(false);
-    buttonsUp.fill(false);
+    keys = {};
+    buttons = {};
+    controllerButtons = {};
     touchCount = 0;
+    touchChanged.fill(false);
     queue.clear();
-    mousePosition = {0, 0};
+    mousePosition = mouseDelta = {0, 0};
+    actionHeld = actionDown = actionUp = {};
 }

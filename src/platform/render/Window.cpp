@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/input/Input.h"
+#include "platform/input/SdlInput.h"
 
 namespace {
 
@@ -16,41 +17,6 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
-}
-
-KeyCode KeyOf(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE:
-            return KeyCode::escape;
-        case SDLK_AC_BACK:
-            return KeyCode::escape;
-        case SDLK_LEFT:
-            return KeyCode::left;
-        case SDLK_a:
-            return KeyCode::left;
-        case SDLK_RIGHT:
-            return KeyCode::right;
-        case SDLK_d:
-            return KeyCode::right;
-        case SDLK_UP:
-            return KeyCode::up;
-        case SDLK_w:
-            return KeyCode::up;
-        case SDLK_DOWN:
-            return KeyCode::down;
-        case SDLK_s:
-            return KeyCode::down;
-        case SDLK_SPACE:
-            return KeyCode::space;
-        case SDLK_F11:
-            return KeyCode::f11;
-        case SDLK_RETURN:
-            return KeyCode::enter;
-        case SDLK_BACKSPACE:
-            return KeyCode::backspace;
-        default:
-            return KeyCode::none;
-    }
 }
 
 }  // namespace
@@ -90,7 +56,6 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     spdlog::info("window: {}x{} on {}, {}", options.width, options.height,
                  SDL_GetCurrentVideoDriver(),
                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    Input::SetScreenSize(made->DrawableSize());
     return made;
 }
 
@@ -143,51 +108,28 @@ void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-bool Window::PollEvents() {
-    glm::ivec2 drawable = DrawableSize();
+bool Window::PollEvents(Input& input) {
+    SdlInput::Screen screen;
+    screen.drawable = DrawableSize();
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    float scale = windowWidth > 0 ? static_cast<float>(drawable.x) / windowWidth : 1.0f;
-    // Window coordinates have their origin at the top left; the game's at the bottom left.
-    auto toScreen = [&](int x, int y) { return glm::vec2(x * scale, drawable.y - y * scale); };
+    screen.pixelsPerPoint =
+        windowWidth > 0 ? static_cast<float>(screen.drawable.x) / windowWidth : 1.0f;
+    input.SetScreenSize(screen.drawable);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+            event.key.keysym.scancode == SDL_SCANCODE_F11) {
+            ToggleFullscreen();
+        }
+        if (SdlInput::Queue(event, input, screen)) continue;
         switch (event.type) {
             case SDL_QUIT:
                 closeRequested = true;
                 break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                if (event.key.repeat) break;
-                KeyCode key = KeyOf(event.key.keysym.sym);
-                if (key == KeyCode::f11 && event.type == SDL_KEYDOWN) ToggleFullscreen();
-                Input::QueueKey(key, event.type == SDL_KEYDOWN);
-                break;
-            }
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.which == SDL_TOUCH_MOUSEID) break;  // the touch events say it
-                Input::QueueMouseButton(event.button.button - 1, event.type == SDL_MOUSEBUTTONDOWN,
-                                        toScreen(event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-                Input::QueueMouseMove(toScreen(event.motion.x, event.motion.y));
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::began
-                                   : event.type == SDL_FINGERUP ? TouchPhase::ended
-                                                                : TouchPhase::moved;
-                glm::vec2 position(event.tfinger.x * drawable.x,
-                                   (1.0f - event.tfinger.y) * drawable.y);
-                Input::QueueTouch(static_cast<int>(event.tfinger.fingerId), phase, position);
-                break;
-            }
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    Input::SetScreenSize(DrawableSize());
+                    input.SetScreenSize(DrawableSize());
                 }
                 break;
             default:

@@ -1,13 +1,14 @@
 #pragma once
 // The game's window with its OpenGL 3.3 core context (SDL2). Where there is no display it opens
-// on SDL's offscreen driver, so the same rendering runs and can be captured. Events become
-// Input events; closing the window asks the game to quit. F11 toggles fullscreen.
+// on SDL's offscreen driver, so the same rendering runs and can be captured. Input events go
+// to a world's Input; closing the window asks the game to quit. F11 toggles fullscreen.
 #include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
 
 struct SDL_Window;
+class Input;
 
 class Window {
 public:
@@ -24,8 +25,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Hands the pending events to Input; false once the window was closed.
-    bool PollEvents();
+    // Hands the pending input events to `input` (and the drawable size, as its screen size);
+    // false once the window was closed.
+    bool PollEvents(Input& input);
     void SwapBuffers();
     void ToggleFullscreen();
     // Waits for the display's refresh on each swap, or not; cheap to call every frame.

@@ -19,7 +19,7 @@ float Canvas::ScaleFactor(glm::vec2 screen) const {
 }
 
 glm::vec2 Canvas::Size() const {
-    return Size(glm::vec2(Input::ScreenSize()));
+    return Size(glm::vec2(GetWorld().Services().Get<Input>().ScreenSize()));
 }
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const {

@@ -24,7 +24,7 @@ public:
     float ScaleFactor(glm::vec2 screen) const;
     // The canvas's rect (from the origin) in reference units on a screen of that many pixels.
     glm::vec2 Size(glm::vec2 screen) const { return screen / ScaleFactor(screen); }
-    // The same on the game's screen (Input::ScreenSize).
+    // The same on its world's screen (the world's Input::ScreenSize).
     glm::vec2 Size() const;
     // A screen position (pixels, origin lower-left) in reference units, and back.
     glm::vec2 ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const;

@@ -13,41 +13,44 @@ UiEventSystem::UiEventSystem() {
 }
 
 void UiEventSystem::BeforeFrame(World& world) {
+    const Input& input = world.Services().Get<Input>();
     glm::vec2 position(0.0f);
-    if (!pressing) {
-        if (ReadPress(position)) Press(world, position);
-    } else if (ReadHold(position)) {
-        Hold(world, position);
-    } else {
+    if (pressing) {
+        if (ReadHold(input, position)) {
+            Hold(world, position);
+            return;
+        }
         Release(world, position);
     }
+    // Another finger may have come down in the frame the last one lifted.
+    if (ReadPress(input, position)) Press(world, position);
 }
 
-bool UiEventSystem::ReadPress(glm::vec2& position) {
-    for (int i = 0; i < Input::TouchCount(); ++i) {
-        const Touch& touch = Input::GetTouch(i);
+bool UiEventSystem::ReadPress(const Input& input, glm::vec2& position) {
+    for (int i = 0; i < input.TouchCount(); ++i) {
+        const Touch& touch = input.GetTouch(i);
         if (touch.phase != TouchPhase::began) continue;
         source = Source::touch;
         fingerId = touch.fingerId;
         position = touch.position;
         return true;
     }
-    if (Input::GetMouseButtonDown(0)) {
+    if (input.GetMouseButtonDown(0)) {
         source = Source::mouse;
         fingerId = -1;
-        position = Input::MousePosition();
+        position = input.MousePosition();
         return true;
     }
     return false;
 }
 
-bool UiEventSystem::ReadHold(glm::vec2& position) {
+bool UiEventSystem::ReadHold(const Input& input, glm::vec2& position) {
     if (source == Source::mouse) {
-        position = Input::MousePosition();
-        return Input::GetMouseButton(0);
+        position = input.MousePosition();
+        return input.GetMouseButton(0);
     }
-    for (int i = 0; i < Input::TouchCount(); ++i) {
-        const Touch& touch = Input::GetTouch(i);
+    for (int i = 0; i < input.TouchCount(); ++i) {
+        const Touch& touch = input.GetTouch(i);
         if (touch.fingerId != fingerId) continue;
         position = touch.position;
         return touch.phase != TouchPhase::ended;
@@ -110,7 +113,7 @@ void UiEventSystem::Release(World& world, glm::vec2 screen) {
 
 PointerEvent UiEventSystem::MakeEvent(World& world, glm::vec2 screen) {
     PointerEvent event;
-    glm::vec2 screenSize(Input::ScreenSize());
+    glm::vec2 screenSize(world.Services().Get<Input>().ScreenSize());
     const Canvas* canvas = pressCanvas.Get();
     event.canvas = canvas;
     event.screenPosition = screen;
@@ -176,7 +179,7 @@ void UiEventSystem::CollectCanvases(World& world) {
 GameObject* UiEventSystem::Raycast(World& world, glm::vec2 screenPoint, Canvas** canvasOut,
                                    glm::vec2* canvasPoint) {
     CollectCanvases(world);
-    glm::vec2 screenSize(Input::ScreenSize());
+    glm::vec2 screenSize(world.Services().Get<Input>().ScreenSize());
     for (size_t i = canvases.size(); i-- > 0;) {
         Canvas* canvas = canvases[i];
         glm::vec2 point = canvas->ScreenToCanvas(screenPoint, screenSize);

@@ -1,7 +1,7 @@
 #pragma once
 // Delivers the primary pointer (mouse button 0, or the first finger down) to interface
-// elements. Added to a world as a FrameSystem right after its InputSystem, it reads Input at the
-// start of each frame, so handlers run before the frame's Updates:
+// elements. Added to a world as a FrameSystem right after its InputSystem, it reads the world's
+// Input at the start of each frame, so handlers run before the frame's Updates:
 //
 //   press    the topmost element under the pointer is found (canvases by sortingOrder, within
 //            one later siblings and children over earlier ones; only active objects with an
@@ -25,6 +25,8 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/PointerHandler.h"
 
+class Input;
+
 class UiEventSystem : public FrameSystem {
 public:
     UiEventSystem();
@@ -47,8 +49,8 @@ public:
 private:
     enum class Source { mouse, touch };
 
-    bool ReadPress(glm::vec2& position);
-    bool ReadHold(glm::vec2& position);
+    bool ReadPress(const Input& input, glm::vec2& position);
+    bool ReadHold(const Input& input, glm::vec2& position);
     void Press(World& world, glm::vec2 screen);
     void Hold(World& world, glm::vec2 screen);
     void Release(World& world, glm::vec2 screen);

@@ -6,61 +6,160 @@ namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
+    Input input;
 };
 
 TEST_F(InputTest, APressAndReleaseArrivingTogetherAreEachSeenForAFrame) {
-    Input::QueueKey(KeyCode::escape, true);
-    Input::QueueKey(KeyCode::escape, false);
-    Input::QueueKey(KeyCode::left, true);
-    Input::BeginFrame();
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::escape));
-    EXPECT_TRUE(Input::GetKey(KeyCode::escape));
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::left));  // waits behind the escape release
-    Input::BeginFrame();
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::escape));
-    EXPECT_TRUE(Input::GetKeyUp(KeyCode::escape));
-    EXPECT_FALSE(Input::GetKey(KeyCode::escape));
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::left));
-    Input::QueueKey(KeyCode::left, true);  // a repeat of a held key changes nothing
-    Input::BeginFrame();
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::left));
-    EXPECT_TRUE(Input::GetKey(KeyCode::left));
+    input.QueueKey(KeyCode::escape, true);
+    input.QueueKey(KeyCode::escape, false);
+    input.QueueKey(KeyCode::left, true);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::escape));
+    EXPECT_TRUE(input.GetKey(KeyCode::escape));
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::left));  // waits behind the escape release
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::escape));
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::escape));
+    EXPECT_FALSE(input.GetKey(KeyCode::escape));
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::left));
+    input.QueueKey(KeyCode::left, true);  // a repeat of a held key changes nothing
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::left));
+    EXPECT_TRUE(input.GetKey(KeyCode::left));
 }
 
 TEST_F(InputTest, TheMouseIsThePrimaryPointerWithItsOriginAtTheLowerLeft) {
-    Input::QueueMouseButton(0, true, {10, 20});
-    Input::QueueMouseMove({30, 40});
-    Input::QueueMouseButton(0, false, {35, 45});
-    Input::BeginFrame();
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_EQ(Input::MousePosition(), glm::vec2(30, 40));
-    Input::BeginFrame();
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
-    EXPECT_EQ(Input::MousePosition(), glm::vec2(35, 45));
-    EXPECT_FALSE(Input::GetMouseButton(7));  // no such button, no harm
+    input.QueueMouseButton(0, true, {10, 20});
+    input.QueueMouseMove({30, 40});
+    input.QueueMouseButton(0, false, {35, 45});
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_EQ(input.MousePosition(), glm::vec2(30, 40));
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_EQ(input.MousePosition(), glm::vec2(35, 45));
+    EXPECT_FALSE(input.GetMouseButton(7));  // no such button, no harm
 }
 
 TEST_F(InputTest, TouchesBeginMoveHoldAndEnd) {
-    Input::QueueTouch(3, TouchPhase::began, {100, 100});
-    Input::BeginFrame();
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::began);
-    Input::QueueTouch(3, TouchPhase::moved, {130, 90});
-    Input::BeginFrame();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::moved);
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(30, -10));
-    Input::BeginFrame();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::stationary);
-    Input::QueueTouch(3, TouchPhase::ended, {130, 90});
-    Input::BeginFrame();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::ended);
-    Input::BeginFrame();
-    EXPECT_EQ(Input::TouchCount(), 0);
-    Input::QueueTouch(9, TouchPhase::moved, {1, 1});  // never began: ignored
-    Input::BeginFrame();
-    EXPECT_EQ(Input::TouchCount(), 0);
+    input.QueueTouch(3, TouchPhase::began, {100, 100});
+    input.BeginFrame();
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::began);
+    input.QueueTouch(3, TouchPhase::moved, {130, 90});
+    input.BeginFrame();
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::moved);
+    EXPECT_EQ(input.GetTouch(0).deltaPosition, glm::vec2(30, -10));
+    input.BeginFrame();
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::stationary);
+    input.QueueTouch(3, TouchPhase::ended, {130, 90});
+    input.BeginFrame();
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::ended);
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 0);
+    input.QueueTouch(9, TouchPhase::moved, {1, 1});  // never began: ignored
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 0);
+}
+
+TEST_F(InputTest, ATouchThatBeginsAndEndsBetweenFramesIsReadAsBeganThenEnded) {
+    input.QueueTouch(1, TouchPhase::began, {10, 10});
+    input.QueueTouch(1, TouchPhase::moved, {14, 12});
+    input.QueueTouch(1, TouchPhase::ended, {16, 12});
+    input.QueueTouch(2, TouchPhase::began, {50, 50});  // in order: after finger 1's events
+    const struct {
+        int count;
+        int fingerId;
+        TouchPhase phase;
+        glm::vec2 position, delta;
+    } frames[] = {{1, 1, TouchPhase::began, {10, 10}, {0, 0}},
+                  {2, 1, TouchPhase::ended, {16, 12}, {6, 2}},
+                  {1, 2, TouchPhase::stationary, {50, 50}, {0, 0}}};
+    for (const auto& frame : frames) {
+        input.BeginFrame();
+        ASSERT_EQ(input.TouchCount(), frame.count);
+        const Touch& touch = input.GetTouch(0);
+        EXPECT_EQ(touch.fingerId, frame.fingerId);
+        EXPECT_EQ(touch.phase, frame.phase) << frame.fingerId;
+        EXPECT_EQ(touch.position, frame.position) << frame.fingerId;
+        EXPECT_EQ(touch.deltaPosition, frame.delta) << frame.fingerId;
+    }
+}
+
+TEST_F(InputTest, MovesBetweenTwoFramesAddUp) {
+    input.QueueTouch(5, TouchPhase::began, {100, 100});
+    input.QueueMouseMove({10, 10});
+    input.BeginFrame();
+    for (glm::vec2 at : {glm::vec2(110, 100), glm::vec2(130, 95), glm::vec2(125, 90)}) {
+        input.QueueTouch(5, TouchPhase::moved, at);
+    }
+    input.QueueMouseMove({20, 15});
+    input.QueueMouseMove({40, 5});
+    input.BeginFrame();
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::moved);
+    EXPECT_EQ(input.GetTouch(0).deltaPosition, glm::vec2(25, -10));
+    EXPECT_EQ(input.MouseDelta(), glm::vec2(30, -5));
+    input.BeginFrame();
+    EXPECT_EQ(input.GetTouch(0).deltaPosition, glm::vec2(0, 0));
+    EXPECT_EQ(input.MouseDelta(), glm::vec2(0, 0));
+}
+
+TEST_F(InputTest, ACodeIsHeldWhileAnyOfItsKeysIs) {
+    // Two physical keys on one code (the window passes scancodes as holders).
+    constexpr int escapeKey = 41, backKey = 270;
+    const struct {
+        bool down;
+        int holder;
+        bool held, pressed, released;
+    } steps[] = {{true, escapeKey, true, true, false},   {true, backKey, true, false, false},
+                 {true, backKey, true, false, false},  // a repeat counts once
+                 {false, escapeKey, true, false, false}, {false, escapeKey, true, false, false},
+                 {false, backKey, false, false, true},   {false, backKey, false, false, false}};
+    for (const auto& step : steps) {
+        input.QueueKey(KeyCode::escape, step.down, step.holder);
+        input.BeginFrame();
+        EXPECT_EQ(input.GetKey(KeyCode::escape), step.held) << step.down << step.holder;
+        EXPECT_EQ(input.GetKeyDown(KeyCode::escape), step.pressed) << step.down << step.holder;
+        EXPECT_EQ(input.GetKeyUp(KeyCode::escape), step.released) << step.down << step.holder;
+    }
+}
+
+TEST_F(InputTest, ActionsFollowEveryKeyAndButtonBoundToThem) {
+    InputActionMap map = InputActionMap::Defaults();
+    map.Bind(InputAction::moveLeft, ControllerButton::dpadLeft);
+    input.SetActions(map);
+    // Left arrow, then A, then the pad: the action goes down once and up after the last.
+    input.QueueKey(KeyCode::left, true);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetActionDown(InputAction::moveLeft));
+    input.QueueKey(KeyCode::a, true);
+    input.QueueControllerButton(ControllerButton::dpadLeft, true, 3);
+    input.QueueKey(KeyCode::left, false);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetAction(InputAction::moveLeft));
+    EXPECT_FALSE(input.GetActionDown(InputAction::moveLeft));
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::left));
+    EXPECT_TRUE(input.GetControllerButtonDown(ControllerButton::dpadLeft));
+    input.QueueKey(KeyCode::a, false);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetAction(InputAction::moveLeft));
+    input.QueueControllerButton(ControllerButton::dpadLeft, false, 3);
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetAction(InputAction::moveLeft));
+    EXPECT_TRUE(input.GetActionUp(InputAction::moveLeft));
+    EXPECT_FALSE(input.GetAction(InputAction::moveRight));
+}
+
+TEST(InputService, EachWorldReadsItsOwnInput) {
+    World first, second;
+    InputSystem system;
+    first.AddSystem(system);
+    second.AddSystem(system);
+    first.Services().Get<Input>().QueueKey(KeyCode::space, true);
+    first.RunFrame(1.0f / 60.0f);
+    second.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(first.Services().Get<Input>().GetKeyDown(KeyCode::space));
+    EXPECT_FALSE(second.Services().Get<Input>().GetKey(KeyCode::space));
 }
 
 }  // namespace

@@ -123,28 +123,40 @@ TEST_F(WidgetEvents, ElementsOutsideTheirMaskAreNotHit) {
 
 TEST_F(WidgetEvents, ATouchAreaReportsDownEveryHeldFrameAndUpWithCanvasPositions) {
     // A screen twice the reference size: canvas units are half the pixels.
-    Input::SetScreenSize({960, 1600});
+    WorldInput().SetScreenSize({960, 1600});
     GameObject* areaObject = Box(canvas, "Area", {0, 0}, {480, 800}, false);
     auto* area = areaObject->AddComponent<TouchArea>();
     area->onDown.push_back(Call(receiver, "Mark", "down"));
     area->onStay.push_back(Call(receiver, "Mark", "stay"));
     area->onUp.push_back(Call(receiver, "Mark", "up"));
 
-    Input::QueueTouch(4, TouchPhase::began, {200, 300});
+    WorldInput().QueueTouch(4, TouchPhase::began, {200, 300});
     Frames(1);
     EXPECT_TRUE(area->Pressed());
     EXPECT_EQ(area->PointerPosition(), glm::vec2(100, 150));
-    Input::QueueTouch(4, TouchPhase::moved, {260, 500});
+    WorldInput().QueueTouch(4, TouchPhase::moved, {260, 500});
     Frames(1);
     EXPECT_EQ(area->PointerPosition(), glm::vec2(130, 250));
     EXPECT_EQ(area->PressPosition(), glm::vec2(100, 150));
     Frames(1);  // held still: still reported
-    Input::QueueTouch(4, TouchPhase::ended, {300, 520});
+    WorldInput().QueueTouch(4, TouchPhase::ended, {300, 520});
     Frames(1);
     EXPECT_FALSE(area->Pressed());
     EXPECT_EQ(area->PointerPosition(), glm::vec2(150, 260));
     Frames(2);
     EXPECT_EQ(log->calls, (std::vector<std::string>{"down", "stay", "stay", "up"}));
+}
+
+TEST_F(WidgetEvents, AQuickTapOfAFingerBetweenTwoFramesStillClicks) {
+    Button* button = Box(canvas, "Ok", {100, 100}, {200, 200})->AddComponent<Button>();
+    button->onClick.push_back(Call(receiver, "Mark", "click"));
+    // Two fingers, each down and up again before the next frame.
+    for (int finger : {2, 3}) {
+        WorldInput().QueueTouch(finger, TouchPhase::began, {150, 150});
+        WorldInput().QueueTouch(finger, TouchPhase::ended, {152, 149});
+    }
+    Frames(4);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"click", "click"}));
 }
 
 TEST_F(WidgetEvents, ButtonCallsLoadFromDataAndFollowACopyOfTheirTree) {

@@ -145,7 +145,7 @@ TEST_F(WidgetLayout, TheCanvasCoversAnyWindowAndCornerElementsStayInTheirCorners
     for (glm::ivec2 window :
          {glm::ivec2(480, 800), glm::ivec2(1280, 720), glm::ivec2(1080, 2400)}) {
         SCOPED_TRACE(::testing::PrintToString(window));
-        Input::SetScreenSize(window);
+        WorldInput().SetScreenSize(window);
         glm::vec2 screen(window);
         UiRect covered = RectOf(backdrop);
         EXPECT_EQ(layout.CanvasToScreen(covered.min, screen), glm::vec2(0, 0));

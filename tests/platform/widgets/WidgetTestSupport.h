@@ -2,7 +2,7 @@
 // What the interface toolkit's tests share: a world with input and interface events, a canvas
 // the size of the screen (so canvas units are pixels unless a test changes the screen), boxes
 // placed by their corners, a component that logs the calls it receives, and pointer helpers
-// that go through the real Input queue.
+// that go through the world's real Input queue.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,8 +45,7 @@ inline UiCall Call(GameObject* target, std::string method, std::string argument 
 class WidgetWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::Reset();
-        Input::SetScreenSize({480, 800});
+        WorldInput().SetScreenSize({480, 800});
         world.AddSystem(input);
         world.AddSystem(events);
         canvas = world.CreateObject("Canvas");
@@ -54,7 +53,8 @@ protected:
         receiver = world.CreateObject("Receiver");
         log = receiver->AddComponent<CallLog>();
     }
-    void TearDown() override { Input::Reset(); }
+    // The world's input: its screen size and its event queue.
+    Input& WorldInput() { return world.Services().Get<Input>(); }
 
     // An element by its corners in canvas units (anchored at its parent's lower-left corner).
     GameObject* Box(GameObject* parent, std::string name, glm::vec2 min, glm::vec2 max,
@@ -75,15 +75,15 @@ protected:
         for (int i = 0; i < count; ++i) world.RunFrame(seconds);
     }
     void Press(glm::vec2 at) {
-        Input::QueueMouseButton(0, true, at);
+        WorldInput().QueueMouseButton(0, true, at);
         Frames(1);
     }
     void MoveTo(glm::vec2 at) {
-        Input::QueueMouseMove(at);
+        WorldInput().QueueMouseMove(at);
         Frames(1);
     }
     void Release(glm::vec2 at) {
-        Input::QueueMouseButton(0, false, at);
+        WorldInput().QueueMouseButton(0, false, at);
         Frames(1);
     }
     void Tap(glm::vec2 at) {

@@ -97,7 +97,7 @@ TEST(TextScaleLabel, DrawsOnWholeScreenPixelsAndFollowsTheWindowSize) {
     label.autoFit = true;
     float glyphHeightPerUnit = 0.0f;
     for (const glm::vec2 screen : {glm::vec2(540, 960), glm::vec2(1080, 1920)}) {
-        Input::SetScreenSize(glm::ivec2(screen));
+        world.Services().Get<Input>().SetScreenSize(glm::ivec2(screen));
         const UiPixelGrid grid{canvas.ScaleFactor(screen)};
         UiDrawList list;
         ASSERT_TRUE(label.Populate(list, 0, grid));
@@ -119,7 +119,6 @@ TEST(TextScaleLabel, DrawsOnWholeScreenPixelsAndFollowsTheWindowSize) {
         if (glyphHeightPerUnit > 0.0f) EXPECT_NEAR(height, glyphHeightPerUnit, 1.0f);
         glyphHeightPerUnit = height;
     }
-    Input::Reset();
 }
 
 }  // namespace
