@@ -354,8 +354,15 @@ void World::CompactLive() {
     live.resize(kept);
 }
 
+SystemRegistration World::AddSystem(FrameSystem& system) {
+    systems.push_back(&system);
+    return SystemRegistration(*this, system, alive);
+}
+
 void World::RemoveSystem(FrameSystem& system) {
-    std::erase(systems, &system);
+    // One entry a registration: a system added twice stays until both registrations go.
+    auto found = std::find(systems.begin(), systems.end(), &system);
+    if (found != systems.end()) systems.erase(found);
 }
 
 // ---- scenes ---------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "platform/core/GameTime.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SystemRegistration.h"
 #include "platform/core/TimerQueue.h"
 #include "platform/core/WorldServices.h"
 
@@ -79,8 +80,8 @@ public:
     void RunFrame(float frameSeconds);
     GameTime& Time() { return time; }
     const GameTime& Time() const { return time; }
-    void AddSystem(FrameSystem& system) { systems.push_back(&system); }
-    void RemoveSystem(FrameSystem& system);
+    // Adds a system to every frame for as long as the returned registration lives.
+    [[nodiscard]] SystemRegistration AddSystem(FrameSystem& system);
 
     // The engine services this world runs with (input, physics, rendering...), by type.
     WorldServices& Services() { return services; }
@@ -106,6 +107,7 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class SystemRegistration;
 
     GameObject* MakeObject(std::string name, GameObject* parent, Scene& scene);
     Behaviour* AttachComponent(GameObject& object, std::unique_ptr<Behaviour> component);
@@ -134,6 +136,7 @@ private:
     void ProcessSceneLoad();
     void UnloadScene(Scene& scene);
     void CompactLive();
+    void RemoveSystem(FrameSystem& system);
 
     WorldServices services;  // first member: outlives everything the scenes hold
     std::unique_ptr<Scene> activeScene;
@@ -159,4 +162,6 @@ private:
     TimerQueue timers;
     RoutineRunner routines;
     std::vector<FrameSystem*> systems;
+    // Expires with the world, so registrations that outlive it know.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
