@@ -34,6 +34,13 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         spdlog::error("{} cannot be parented under itself or its own child", name);
         return;
     }
+    if (destroying || (newParent && newParent->destroying)) {
+        // The dying tree was gathered before its hooks ran: what moved in would outlive its
+        // parent, what moved out would stay behind half destroyed.
+        spdlog::error("{} cannot move {} a tree that is being destroyed", name,
+                      destroying ? "out of" : "into");
+        return;
+    }
     glm::vec3 position = transform.Position();
     glm::quat rotation = transform.Rotation();
     glm::vec3 scale = transform.LossyScale();

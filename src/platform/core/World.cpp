@@ -28,6 +28,12 @@ World::~World() {
 // ---- objects --------------------------------------------------------------------------------
 
 GameObject* World::MakeObject(std::string name, GameObject* parent, Scene& scene) {
+    if (parent && parent->destroying) {
+        // Its tree is already gathered for destruction: a child added now would outlive it.
+        spdlog::error("{} is being destroyed and takes no children: {} made at the scene root",
+                      parent->name, name);
+        parent = nullptr;
+    }
     auto made = std::make_unique<GameObject>(*this, scene, std::move(name));
     GameObject* object = made.get();
     scene.objects.push_back(std::move(made));
@@ -61,7 +67,8 @@ GameObject* World::CloneTree(const GameObject& original, GameObject* parent, Rem
     copy->tag = original.tag;
     copy->layer = original.layer;
     copy->activeSelf = original.activeSelf;
-    copy->activeInHierarchy = original.activeSelf && (!parent || parent->activeInHierarchy);
+    copy->activeInHierarchy =
+        original.activeSelf && (!copy->parent || copy->parent->activeInHierarchy);
     copy->transform.localPosition = original.transform.localPosition;
     copy->transform.localRotation = original.transform.localRotation;
     copy->transform.localScale = original.transform.localScale;
@@ -81,7 +88,7 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
     RemapTable table;
     GameObject* root = CloneTree(original, parent, table);
     root->name += "(Clone)";
-    if (!parent) {
+    if (!root->parent) {
         root->transform.localPosition = original.transform.Position();
         root->transform.localRotation = original.transform.Rotation();
         root->transform.localScale = original.transform.LossyScale();

@@ -40,14 +40,17 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Objects. New objects go under `parent`, or to the root of the active scene.
+    // Objects. New objects go under `parent`, or to the root of the active scene. A parent that
+    // is being destroyed takes no children: the object is made at its scene's root (logged).
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Copies a subtree with all its components; references into the original point into the
     // copy. The copy's root is named "<name>(Clone)", keeps its local placement under `parent`,
-    // or its original's world placement at the scene root.
+    // or its original's world placement at the scene root (also when `parent` is being
+    // destroyed, as for CreateObject).
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
     // Destroys an object (with its subtree) or a component at the end of the frame, or once
-    // `delaySeconds` of game time have passed.
+    // `delaySeconds` of game time have passed. Once its OnDisable/OnDestroy hooks begin, the
+    // dying tree is closed: nothing is made or moved under it, and nothing in it moves out.
     void Destroy(Object* target, float delaySeconds = 0.0f);
     // Moves a root object to the persistent set, which survives scene loads.
     void DontDestroyOnLoad(GameObject& object);

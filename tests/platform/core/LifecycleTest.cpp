@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,26 @@ protected:
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+};
+
+// Runs a test's action once, from the hook it is told.
+class Hooked : public Component<Hooked> {
+public:
+    static constexpr const char* className = "LifecycleHooked";
+    enum class Hook { awake, update, lateUpdate, onDestroy };
+    Hook hook = Hook::update;
+    std::function<void(Hooked&)> action;
+
+protected:
+    void Awake() override { RunIn(Hook::awake); }
+    void Update() override { RunIn(Hook::update); }
+    void LateUpdate() override { RunIn(Hook::lateUpdate); }
+    void OnDestroy() override { RunIn(Hook::onDestroy); }
+
+private:
+    void RunIn(Hook current) {
+        if (hook == current && action) std::exchange(action, nullptr)(*this);
+    }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -166,6 +187,73 @@ TEST_F(LifecycleTest, ObjectsBuiltInAConstructionScopeAwakeWithTheirFieldsSet) {
     }
     EXPECT_EQ(component->markSeenOnAwake, 7);
 }
+
+// Tree edits that an OnDestroy hook makes under the object being destroyed.
+struct DyingTreeEdit {
+    const char* name;
+    std::function<void(World&, GameObject& dying)> edit;
+    const char* survivor;         // the object that must outlive the dying one, if any
+    const char* survivorsParent;  // nullptr: at the scene root
+    friend void PrintTo(const DyingTreeEdit& test, std::ostream* out) { *out << test.name; }
+};
+
+class DyingTreeEditTest : public LifecycleTest,
+                          public ::testing::WithParamInterface<DyingTreeEdit> {};
+
+TEST_P(DyingTreeEditTest, IsRefusedAndLeavesNoDanglingParent) {
+    GameObject* home = world.CreateObject("home");
+    world.CreateObject("outsider", home);
+    world.CreateObject("template");
+    GameObject* dying = world.CreateObject("dying");
+    world.CreateObject("dyingChild", dying);
+    auto* hooked = dying->AddComponent<Hooked>();
+    hooked->hook = Hooked::Hook::onDestroy;
+    hooked->action = [this](Hooked& self) { GetParam().edit(world, self.GetGameObject()); };
+    Ref<GameObject> dyingRef = dying;
+
+    world.Destroy(dying);
+    world.RunFrame(fixedFrame);
+
+    EXPECT_FALSE(dyingRef);
+    EXPECT_EQ(world.FindObject("dyingChild", true), nullptr);
+    ASSERT_EQ(home->Children().size(), 1u);
+    EXPECT_EQ(home->Children()[0]->Name(), "outsider");
+    if (!GetParam().survivor) return;
+    GameObject* survivor = world.FindObject(GetParam().survivor, true);
+    ASSERT_NE(survivor, nullptr);
+    if (GetParam().survivorsParent) {
+        ASSERT_NE(survivor->Parent(), nullptr);
+        EXPECT_EQ(survivor->Parent()->Name(), GetParam().survivorsParent);
+    } else {
+        ASSERT_EQ(survivor->Parent(), nullptr);
+    }
+    EXPECT_EQ(survivor->GetTransform().Position(), glm::vec3(0.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromOnDestroy, DyingTreeEditTest,
+    ::testing::Values(
+        DyingTreeEdit{"CreateAChild",
+                      [](World& w, GameObject& dying) { w.CreateObject("late", &dying); }, "late",
+                      nullptr},
+        DyingTreeEdit{
+            "InstantiateUnderIt",
+            [](World& w, GameObject& dying) { w.Instantiate(*w.FindObject("template"), &dying); },
+            "template(Clone)", nullptr},
+        DyingTreeEdit{
+            "ParentAnOutsiderUnderIt",
+            [](World& w, GameObject& dying) { w.FindObject("outsider")->SetParent(&dying); },
+            "outsider", "home"},
+        DyingTreeEdit{"MoveItsChildOut",
+                      [](World& w, GameObject& dying) {
+                          dying.FindChild("dyingChild")->SetParent(w.FindObject("home"));
+                      },
+                      nullptr, nullptr},
+        DyingTreeEdit{
+            "MoveItsChildToTheRoot",
+            [](World&, GameObject& dying) { dying.FindChild("dyingChild")->SetParent(nullptr); },
+            nullptr, nullptr}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LifecycleTest, TimeScaleZeroFreezesGameTimeAndFixedSteps) {
     world.CreateObject("a")->AddComponent<Recorder>();
