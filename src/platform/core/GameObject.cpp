@@ -16,9 +16,7 @@ void GameObject::SetActive(bool active) {
     activeSelf = active;
     bool wasActive = activeInHierarchy;
     world.SetHierarchyActive(*this, !parent || parent->activeInHierarchy);
-    if (wasActive != activeInHierarchy && world.constructionDepth == 0 && !destroying) {
-        world.RefreshActivation(*this);
-    }
+    if (wasActive != activeInHierarchy && !destroying) world.ActivationChanged(*this);
 }
 
 bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
@@ -62,9 +60,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     bool wasActive = activeInHierarchy;
     world.SetHierarchyActive(*this, !parent || parent->activeInHierarchy);
-    if (wasActive != activeInHierarchy && world.constructionDepth == 0 && !destroying) {
-        world.RefreshActivation(*this);
-    }
+    if (wasActive != activeInHierarchy && !destroying) world.ActivationChanged(*this);
 }
 
 GameObject* GameObject::FindChild(std::string_view nameOrPath) const {

@@ -202,6 +202,22 @@ void World::RefreshActivation(GameObject& root) {
     for (size_t i = 0; i < root.children.size(); ++i) RefreshActivation(*root.children[i]);
 }
 
+void World::ActivationChanged(GameObject& root) {
+    if (constructionDepth > 0) {
+        pendingActivation.emplace_back(&root);
+    } else {
+        RefreshActivation(root);
+    }
+}
+
+void World::EnabledChanged(Behaviour& component) {
+    if (constructionDepth > 0) {
+        pendingActivation.emplace_back(&component);
+    } else {
+        RefreshComponent(component);
+    }
+}
+
 void World::SetHierarchyActive(GameObject& object, bool parentActive) {
     object.activeInHierarchy = parentActive && object.activeSelf;
     for (GameObject* child : object.children) SetHierarchyActive(*child, object.activeInHierarchy);
@@ -227,13 +243,26 @@ World::ConstructionScope::~ConstructionScope() {
 }
 
 void World::FinishConstruction() {
+    // Taken out first: hooks may open scopes of their own.
     std::vector<Ref<GameObject>> pending(constructed.begin(), constructed.end());
     constructed.clear();
+    std::vector<Ref<Object>> changed;
+    changed.swap(pendingActivation);
     for (const Ref<GameObject>& reference : pending) {
         GameObject* object = reference.Get();
         if (!object) continue;
         for (size_t i = 0; i < object->components.size(); ++i) {
             RefreshComponent(*object->components[i]);
+        }
+    }
+    // Then what was switched on or off in the scope, older objects included (new ones are
+    // already settled, so for them this changes nothing).
+    for (const Ref<Object>& reference : changed) {
+        Object* target = reference.Get();
+        if (auto* object = dynamic_cast<GameObject*>(target)) {
+            if (!object->destroying) RefreshActivation(*object);
+        } else if (auto* component = dynamic_cast<Behaviour*>(target)) {
+            RefreshComponent(*component);
         }
     }
 }

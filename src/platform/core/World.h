@@ -93,7 +93,9 @@ public:
     RoutineRunner& Routines() { return routines; }
 
     // While a ConstructionScope lives, new objects and components wait; when the outermost
-    // scope ends they are awoken and enabled in creation order, their fields already set.
+    // scope ends they are awoken and enabled in creation order, their fields already set. The
+    // hooks of activation changes made in the scope (SetActive, SetEnabled, SetParent), to old
+    // objects as to new ones, wait too and run after those wake-ups, in the order asked.
     class ConstructionScope {
     public:
         explicit ConstructionScope(World& world);
@@ -122,6 +124,9 @@ private:
     void Deactivate(Behaviour& component);
     void RefreshActivation(GameObject& root);
     void RefreshComponent(Behaviour& component);
+    // An activation change: its hooks run now, or when the construction scope ends.
+    void ActivationChanged(GameObject& root);
+    void EnabledChanged(Behaviour& component);
     void RunStarts();
     void FinishConstruction();
     void SetHierarchyActive(GameObject& object, bool parentActive);
@@ -151,6 +156,7 @@ private:
     size_t liveCount = 0;
     std::vector<Ref<Behaviour>> startQueue;
     std::vector<GameObject*> constructed;
+    std::vector<Ref<Object>> pendingActivation;  // changed inside a construction scope
     int constructionDepth = 0;
 
     struct PendingDestroy {

@@ -188,6 +188,80 @@ TEST_F(LifecycleTest, ObjectsBuiltInAConstructionScopeAwakeWithTheirFieldsSet) {
     EXPECT_EQ(component->markSeenOnAwake, 7);
 }
 
+// Activation changes made inside a construction scope, to objects that are older than it.
+struct ScopedActivation {
+    const char* name;
+    std::function<void(World&, GameObject& a)> before;   // outside the scope
+    std::function<void(World&, GameObject& a)> inScope;  // `a` was made before the scope
+    std::vector<std::string> hooksWhenTheScopeEnds;
+    bool updatesAfterwards;
+    friend void PrintTo(const ScopedActivation& test, std::ostream* out) { *out << test.name; }
+};
+
+class ScopedActivationTest : public LifecycleTest,
+                             public ::testing::WithParamInterface<ScopedActivation> {};
+
+TEST_P(ScopedActivationTest, TakesEffectWhenTheScopeEnds) {
+    GameObject* a = world.CreateObject("a");
+    a->AddComponent<Recorder>();
+    world.CreateObject("off")->SetActive(false);
+    if (GetParam().before) GetParam().before(world, *a);
+    world.RunFrame(fixedFrame);
+    Take();
+    {
+        World::ConstructionScope scope(world);
+        GetParam().inScope(world, *a);
+        EXPECT_THAT(Take(), IsEmpty());
+    }
+    EXPECT_EQ(Take(), GetParam().hooksWhenTheScopeEnds);
+    world.RunFrame(fixedFrame);
+    EXPECT_EQ(::testing::Matches(::testing::Contains("a.Update"))(Take()),
+              GetParam().updatesAfterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OlderObjects, ScopedActivationTest,
+    ::testing::Values(ScopedActivation{"DeactivateObject",
+                                       nullptr,
+                                       [](World&, GameObject& a) { a.SetActive(false); },
+                                       {"a.OnDisable"},
+                                       false},
+                      ScopedActivation{"DisableComponent",
+                                       nullptr,
+                                       [](World&, GameObject& a) {
+                                           a.GetComponent<Recorder>()->SetEnabled(false);
+                                       },
+                                       {"a.OnDisable"},
+                                       false},
+                      ScopedActivation{
+                          "ParentUnderAnInactiveObject",
+                          nullptr,
+                          [](World& w, GameObject& a) { a.SetParent(w.FindObject("off", true)); },
+                          {"a.OnDisable"},
+                          false},
+                      ScopedActivation{"ReactivateObject",
+                                       [](World&, GameObject& a) { a.SetActive(false); },
+                                       [](World&, GameObject& a) { a.SetActive(true); },
+                                       {"a.OnEnable"},
+                                       true},
+                      ScopedActivation{"OffAndOnAgain",
+                                       nullptr,
+                                       [](World&, GameObject& a) {
+                                           a.SetActive(false);
+                                           a.SetActive(true);
+                                       },
+                                       {},
+                                       true},
+                      ScopedActivation{"NewChildOfAReactivatedObject",
+                                       [](World&, GameObject& a) { a.SetActive(false); },
+                                       [](World& w, GameObject& a) {
+                                           w.CreateObject("c", &a)->AddComponent<Recorder>();
+                                           a.SetActive(true);
+                                       },
+                                       {"c.Awake", "c.OnEnable", "a.OnEnable"},
+                                       true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // Tree edits that an OnDestroy hook makes under the object being destroyed.
 struct DyingTreeEdit {
     const char* name;
