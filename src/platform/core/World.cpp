@@ -6,6 +6,22 @@
 
 #include "platform/core/Reflection.h"
 
+namespace {
+
+// Counts the world's game code under way (frames, scene loads, teardown) for as long as it lives.
+class BusyScope {
+public:
+    explicit BusyScope(int& counter) : depth(counter) { ++depth; }
+    ~BusyScope() { --depth; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    int& depth;
+};
+
+}  // namespace
+
 World::World()
     : activeScene(std::make_unique<Scene>("")),
       persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")),
@@ -19,6 +35,7 @@ World::World()
 }
 
 World::~World() {
+    BusyScope busy(busyDepth);  // a scene asked for by the last hooks is never loaded
     // Components see OnDisable and OnDestroy on the way out, as on any unload.
     UnloadScene(*activeScene);
     UnloadScene(*persistentScene);
@@ -280,6 +297,7 @@ void World::ForEachLive(Hook hook) {
 }
 
 void World::RunFrame(float frameSeconds) {
+    BusyScope busy(busyDepth);
     ++time.frameCount;
     time.unscaledDeltaTime = frameSeconds;
     time.deltaTime = frameSeconds * time.timeScale;
@@ -423,21 +441,32 @@ void World::ProcessSceneLoad() {
     if (pendingScene.empty()) return;
     std::string name = std::move(pendingScene);
     pendingScene.clear();
-    LoadSceneNow(name);
+    SwitchScene(std::move(name));
 }
 
 bool World::LoadSceneNow(std::string_view name) {
-    auto found = sceneBuilders.find(name);
-    if (found == sceneBuilders.end()) {
+    if (!HasScene(name)) {
         spdlog::error("scene \"{}\" does not exist; staying in \"{}\"", name, activeScene->name);
         return false;
     }
-    SceneBuilder builder = found->second;  // the builder may register scenes itself
+    if (busyDepth > 0) {
+        // Loading now would delete the caller, and whatever the world is walking, under them.
+        spdlog::warn("LoadSceneNow(\"{}\") inside a frame or a load: deferred to the frame's end",
+                     name);
+        LoadScene(name);
+        return true;
+    }
+    SwitchScene(std::string(name));
+    return true;
+}
+
+void World::SwitchScene(std::string name) {
+    BusyScope busy(busyDepth);  // declared first: it outlasts the scope's wake-ups below
+    SceneBuilder builder = sceneBuilders.find(name)->second;  // it may register scenes itself
     UnloadScene(*activeScene);
-    activeScene = std::make_unique<Scene>(std::string(name));
+    activeScene = std::make_unique<Scene>(std::move(name));
     ConstructionScope scope(*this);
     builder(*this);
-    return true;
 }
 
 void World::UnloadScene(Scene& scene) {

@@ -7,6 +7,8 @@
 // FixedUpdate, then the systems' physics step, as often as 0.02 s of game time have passed);
 // Updates; timers and routine waits; the animation step (AnimationUpdate); LateUpdates; the
 // systems' render step; end-of-frame routines; destroys that are due; a requested scene load.
+// That last step is the one point of the frame where scenes change: game code asks with
+// LoadScene (or LoadSceneNow, which waits for it too while a frame runs).
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,8 +57,11 @@ public:
     // Moves a root object to the persistent set, which survives scene loads.
     void DontDestroyOnLoad(GameObject& object);
 
-    // Scenes, built by name. LoadScene takes effect at the end of the current frame;
-    // LoadSceneNow at once (for start-up and tests). An unknown name is logged and ignored.
+    // Scenes, built by name. LoadScene takes effect at the end of the current frame (the
+    // frame's last step, after the due destroys), or of the next one when asked for outside a
+    // frame. LoadSceneNow loads at once, for start-up and tests, only where no frame, scene
+    // load or teardown of the world is running; asked for inside one it is logged and waits
+    // for the end of the frame like LoadScene. An unknown name is logged and ignored (false).
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
     void LoadScene(std::string_view name);
@@ -142,6 +147,7 @@ private:
     void DestroyComponent(Behaviour& component);
     void RemoveFromScene(GameObject& object);
     void ProcessSceneLoad();
+    void SwitchScene(std::string name);
     void UnloadScene(Scene& scene);
     void CompactLive();
     void RemoveSystem(FrameSystem& system);
@@ -158,6 +164,7 @@ private:
     std::vector<GameObject*> constructed;
     std::vector<Ref<Object>> pendingActivation;  // changed inside a construction scope
     int constructionDepth = 0;
+    int busyDepth = 0;  // frames, scene loads and teardown under way: scenes wait for the end
 
     struct PendingDestroy {
         Ref<Object> target;

@@ -329,6 +329,49 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr, nullptr}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// LoadSceneNow called by game code while the world is running its hooks.
+struct SceneChangeFromHook {
+    const char* name;
+    Hooked::Hook hook;
+    friend void PrintTo(const SceneChangeFromHook& test, std::ostream* out) { *out << test.name; }
+};
+
+class SceneChangeFromHookTest : public LifecycleTest,
+                                public ::testing::WithParamInterface<SceneChangeFromHook> {};
+
+TEST_P(SceneChangeFromHookTest, WaitsForTheEndOfTheFrame) {
+    Hooked::Hook hook = GetParam().hook;
+    world.RegisterScene("One", [hook](World& w) {
+        auto* caller = w.CreateObject("caller")->AddComponent<Hooked>();
+        caller->hook = hook;
+        caller->action = [](Hooked& self) {
+            World& owner = self.GetWorld();
+            EXPECT_TRUE(owner.LoadSceneNow("Two"));
+            // The caller is still there, and so is its scene.
+            Recorder::journal.push_back(self.GetGameObject().Name() + " sees " +
+                                        owner.ActiveScene().Name());
+        };
+    });
+    world.RegisterScene("Two", [](World& w) { w.CreateObject("two"); });
+    ASSERT_TRUE(world.LoadSceneNow("One"));
+    if (hook == Hooked::Hook::onDestroy) world.Destroy(world.FindObject("caller"));
+    EXPECT_EQ(world.ActiveScene().Name(), "One");
+
+    world.RunFrame(fixedFrame);
+    EXPECT_THAT(Take(), ElementsAre("caller sees One"));
+    EXPECT_EQ(world.ActiveScene().Name(), "Two");
+    EXPECT_NE(world.FindObject("two"), nullptr);
+    EXPECT_EQ(world.FindObject("caller", true), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, SceneChangeFromHookTest,
+    ::testing::Values(SceneChangeFromHook{"Update", Hooked::Hook::update},
+                      SceneChangeFromHook{"LateUpdate", Hooked::Hook::lateUpdate},
+                      SceneChangeFromHook{"OnDestroyAtTheEndOfTheFrame", Hooked::Hook::onDestroy},
+                      SceneChangeFromHook{"AwakeWhileTheSceneLoads", Hooked::Hook::awake}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(LifecycleTest, TimeScaleZeroFreezesGameTimeAndFixedSteps) {
     world.CreateObject("a")->AddComponent<Recorder>();
     world.RunFrame(1.0f / 60.0f);
