@@ -51,8 +51,8 @@ void BM_StreetFrame(benchmark::State& state) {
     World world;
     Input& input = world.Services().Get<Input>();
     input.SetScreenSize(window->DrawableSize());
-    world.AddSystem(renderer);
-    world.AddSystem(interface);
+    SystemRegistration rendererRegistration = world.AddSystem(renderer);
+    SystemRegistration interfaceRegistration = world.AddSystem(interface);
     PlatformComponents::Register();
     GameSetup::RegisterComponents();
     ContentLibrary content(world);
@@ -89,8 +89,6 @@ void BM_StreetFrame(benchmark::State& state) {
     state.counters["cpu_ms"] = 1000.0 * cpu / static_cast<double>(milliseconds.size());
     state.counters["draws"] = renderer.Stats().drawCalls;
     state.counters["triangles"] = renderer.Stats().triangles;
-    world.RemoveSystem(interface);
-    world.RemoveSystem(renderer);
 }
 BENCHMARK(BM_StreetFrame)
     ->Args({540, 960})

@@ -45,8 +45,6 @@ GameApp::GameApp(LaunchOptions launchOptions) : options(std::move(launchOptions)
 
 GameApp::~GameApp() {
     console.reset();
-    if (world && input) world->RemoveSystem(*input);
-    if (world && interfaceEvents) world->RemoveSystem(*interfaceEvents);
     window.reset();
     world.reset();  // objects' last hooks may still save
     content.reset();
@@ -83,9 +81,10 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     SetUpServices();
     world = std::make_unique<World>();
     input = std::make_unique<InputSystem>();
-    world->AddSystem(*input);
+    inputRegistration = world->AddSystem(*input);
     interfaceEvents = std::make_unique<UiEventSystem>();
-    world->AddSystem(*interfaceEvents);  // presses reach the interface after input is read
+    // Presses reach the interface after input is read.
+    interfaceEventsRegistration = world->AddSystem(*interfaceEvents);
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
     PlatformCommands::Add(*console, *world, *store);
     PlatformComponents::Register();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/LaunchOptions.h"
+#include "platform/core/SystemRegistration.h"
 
 class World;
 class Console;
@@ -40,7 +41,9 @@ private:
     std::unique_ptr<AudioDevice> audio;       // outlives the world's sound sources
     std::unique_ptr<World> world;
     std::unique_ptr<InputSystem> input;
+    SystemRegistration inputRegistration;  // each is declared after its system: it goes first
     std::unique_ptr<UiEventSystem> interfaceEvents;
+    SystemRegistration interfaceEventsRegistration;
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<ContentLibrary> content;
     std::unique_ptr<Console> console;

@@ -18,17 +18,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
     std::unique_ptr<GameWindow> made(new GameWindow(world, std::move(window)));
     if (!made->renderer.Initialize() || !made->interface.Initialize()) return nullptr;
     world.Services().Get<Input>().SetScreenSize(made->window->DrawableSize());
-    world.AddSystem(made->renderer);
-    world.AddSystem(made->interface);  // drawn over the world
+    made->rendererRegistration = world.AddSystem(made->renderer);
+    made->interfaceRegistration = world.AddSystem(made->interface);  // drawn over the world
     return made;
 }
 
 GameWindow::GameWindow(World& gameWorld, std::unique_ptr<Window> openWindow)
     : world(gameWorld), window(std::move(openWindow)) {}
 
-GameWindow::~GameWindow() {
-    world.RemoveSystem(renderer);
-}
+GameWindow::~GameWindow() = default;
 
 bool GameWindow::RunFrame(float seconds) {
     const std::string& drawing = world.ActiveScene().Name();  // a load takes effect at the end

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/SystemRegistration.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/UiRenderer.h"
@@ -39,6 +40,9 @@ private:
     std::unique_ptr<Window> window;
     Renderer renderer;
     UiRenderer interface;
+    // In the world's frames while the window lives; declared after the systems, so they go first.
+    SystemRegistration rendererRegistration;
+    SystemRegistration interfaceRegistration;
     std::function<void()> afterFirstFrame;
     std::string sceneOnScreen;  // the scene the last presented frame showed
 };

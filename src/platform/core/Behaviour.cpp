@@ -20,8 +20,7 @@ const GameTime& Behaviour::Time() const {
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    World& world = GetWorld();
-    if (world.constructionDepth == 0) world.RefreshComponent(*this);
+    GetWorld().EnabledChanged(*this);
 }
 
 bool Behaviour::IsActiveAndEnabled() const {

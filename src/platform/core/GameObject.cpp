@@ -16,9 +16,7 @@ void GameObject::SetActive(bool active) {
     activeSelf = active;
     bool wasActive = activeInHierarchy;
     world.SetHierarchyActive(*this, !parent || parent->activeInHierarchy);
-    if (wasActive != activeInHierarchy && world.constructionDepth == 0 && !destroying) {
-        world.RefreshActivation(*this);
-    }
+    if (wasActive != activeInHierarchy && !destroying) world.ActivationChanged(*this);
 }
 
 bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
@@ -32,6 +30,13 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     if (newParent == this || (newParent && newParent->IsDescendantOf(*this))) {
         spdlog::error("{} cannot be parented under itself or its own child", name);
+        return;
+    }
+    if (destroying || (newParent && newParent->destroying)) {
+        // The dying tree was gathered before its hooks ran: what moved in would outlive its
+        // parent, what moved out would stay behind half destroyed.
+        spdlog::error("{} cannot move {} a tree that is being destroyed", name,
+                      destroying ? "out of" : "into");
         return;
     }
     glm::vec3 position = transform.Position();
@@ -55,9 +60,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     bool wasActive = activeInHierarchy;
     world.SetHierarchyActive(*this, !parent || parent->activeInHierarchy);
-    if (wasActive != activeInHierarchy && world.constructionDepth == 0 && !destroying) {
-        world.RefreshActivation(*this);
-    }
+    if (wasActive != activeInHierarchy && !destroying) world.ActivationChanged(*this);
 }
 
 GameObject* GameObject::FindChild(std::string_view nameOrPath) const {

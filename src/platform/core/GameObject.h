@@ -40,6 +40,7 @@ public:
     GameObject* Parent() const { return parent; }
     // Moves the object under a new parent (nullptr: the scene root). With worldPositionStays the
     // world placement is kept and the local one recomputed; otherwise the local one is kept.
+    // Refused (logged) when the object or the new parent is being destroyed.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     const std::vector<GameObject*>& Children() const { return children; }
     // A direct child by name, or a path of names joined by "/" ("Body/Head").

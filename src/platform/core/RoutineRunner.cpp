@@ -76,35 +76,35 @@ void RoutineRunner::ResumeEndOfFrame() {
 
 void RoutineRunner::ResumeSlot(size_t index) {
     Routine::Handle handle = slots[index].handle;
+    RoutineId id = slots[index].id;
     handle.promise().wait = {};
-    RoutineId previousId = runningId;
-    bool previousStopped = runningStopped;
-    runningId = slots[index].id;
-    runningStopped = false;
+    slots[index].running = true;
     handle.resume();
-    // The routine may have started others (the vector may have moved) or stopped itself.
-    bool stopped = runningStopped;
-    runningId = previousId;
-    runningStopped = previousStopped;
-    for (Slot& slot : slots) {
-        if (slot.handle != handle) continue;
-        if (stopped || handle.done()) {
-            slot.handle.destroy();
-            slot.handle = nullptr;
-        }
-        return;
-    }
+    // The routine may have started others (the vector may have moved) or have been stopped
+    // while it ran; that stop waited for this moment.
+    Slot& slot = SlotOf(index, id);
+    slot.running = false;
+    if (slot.stopped || handle.done()) DestroySlot(slot);
+}
+
+RoutineRunner::Slot& RoutineRunner::SlotOf(size_t index, RoutineId id) {
+    // Slots only move when compacted, which never happens while a routine runs; the search is
+    // for safety.
+    if (index < slots.size() && slots[index].id == id) return slots[index];
+    return *std::find_if(slots.begin(), slots.end(), [id](const Slot& s) { return s.id == id; });
 }
 
 void RoutineRunner::DestroySlot(Slot& slot) {
     if (!slot.handle) return;
-    if (slot.id == runningId) {
-        // A routine cannot be destroyed while it runs; it is ended when it next suspends.
-        runningStopped = true;
+    if (slot.running) {
+        // Its frame is still on the stack (perhaps under routines it started): it is ended when
+        // it next suspends.
+        slot.stopped = true;
         return;
     }
     slot.handle.destroy();
     slot.handle = nullptr;
+    slot.stopped = false;
 }
 
 void RoutineRunner::Compact() {
@@ -112,11 +112,11 @@ void RoutineRunner::Compact() {
 }
 
 size_t RoutineRunner::Count() const {
-    return static_cast<size_t>(
-        std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.handle; }));
+    return static_cast<size_t>(std::count_if(slots.begin(), slots.end(),
+                                             [](const Slot& s) { return s.handle && !s.stopped; }));
 }
 
 bool RoutineRunner::IsRunning(RoutineId id) const {
     return std::any_of(slots.begin(), slots.end(),
-                       [id](const Slot& s) { return s.id == id && s.handle; });
+                       [id](const Slot& s) { return s.id == id && s.handle && !s.stopped; });
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Keeps the suspended routines of a world and resumes them when what they wait for has come.
 // Main thread only. Steady frames allocate nothing: slots are reused.
+// A routine stopped while it runs (by itself, or by a routine it started, however deep) keeps
+// its frame until it next suspends or returns, and is ended then: no frame is freed under code
+// that is still running in it.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -43,17 +46,18 @@ private:
         Routine::Handle handle;
         const Behaviour* owner = nullptr;
         RoutineId id = 0;
+        bool running = false;  // resumed and not suspended again yet: its frame is on the stack
+        bool stopped = false;  // asked to stop while running; ended once it suspends
     };
 
     bool IsDue(const RoutineWait& wait) const;
     void ResumeSlot(size_t index);
     void DestroySlot(Slot& slot);
+    Slot& SlotOf(size_t index, RoutineId id);
     void Compact();
 
     std::vector<Slot> slots;
     RoutineId nextId = 1;
-    RoutineId runningId = 0;
-    bool runningStopped = false;
     bool inEndOfFrame = false;
     const GameTime& time;
 };

@@ -7,6 +7,22 @@
 
 #include "platform/core/Reflection.h"
 
+namespace {
+
+// Counts the world's game code under way (frames, scene loads, teardown) for as long as it lives.
+class BusyScope {
+public:
+    explicit BusyScope(int& counter) : depth(counter) { ++depth; }
+    ~BusyScope() { --depth; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    int& depth;
+};
+
+}  // namespace
+
 World::World()
     : activeScene(std::make_unique<Scene>("")),
       persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")),
@@ -20,6 +36,7 @@ World::World()
 }
 
 World::~World() {
+    BusyScope busy(busyDepth);  // a scene asked for by the last hooks is never loaded
     // Components see OnDisable and OnDestroy on the way out, as on any unload.
     UnloadScene(*activeScene);
     UnloadScene(*persistentScene);
@@ -29,6 +46,12 @@ World::~World() {
 // ---- objects --------------------------------------------------------------------------------
 
 GameObject* World::MakeObject(std::string name, GameObject* parent, Scene& scene) {
+    if (parent && parent->destroying) {
+        // Its tree is already gathered for destruction: a child added now would outlive it.
+        spdlog::error("{} is being destroyed and takes no children: {} made at the scene root",
+                      parent->name, name);
+        parent = nullptr;
+    }
     auto made = std::make_unique<GameObject>(*this, scene, std::move(name));
     GameObject* object = made.get();
     scene.objects.push_back(std::move(made));
@@ -62,7 +85,8 @@ GameObject* World::CloneTree(const GameObject& original, GameObject* parent, Rem
     copy->tag = original.tag;
     copy->layer = original.layer;
     copy->activeSelf = original.activeSelf;
-    copy->activeInHierarchy = original.activeSelf && (!parent || parent->activeInHierarchy);
+    copy->activeInHierarchy =
+        original.activeSelf && (!copy->parent || copy->parent->activeInHierarchy);
     copy->transform.localPosition = original.transform.localPosition;
     copy->transform.localRotation = original.transform.localRotation;
     copy->transform.localScale = original.transform.localScale;
@@ -82,7 +106,7 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
     RemapTable table;
     GameObject* root = CloneTree(original, parent, table);
     root->name += "(Clone)";
-    if (!parent) {
+    if (!root->parent) {
         root->transform.localPosition = original.transform.Position();
         root->transform.localRotation = original.transform.Rotation();
         root->transform.localScale = original.transform.LossyScale();
@@ -196,6 +220,22 @@ void World::RefreshActivation(GameObject& root) {
     for (size_t i = 0; i < root.children.size(); ++i) RefreshActivation(*root.children[i]);
 }
 
+void World::ActivationChanged(GameObject& root) {
+    if (constructionDepth > 0) {
+        pendingActivation.emplace_back(&root);
+    } else {
+        RefreshActivation(root);
+    }
+}
+
+void World::EnabledChanged(Behaviour& component) {
+    if (constructionDepth > 0) {
+        pendingActivation.emplace_back(&component);
+    } else {
+        RefreshComponent(component);
+    }
+}
+
 void World::SetHierarchyActive(GameObject& object, bool parentActive) {
     object.activeInHierarchy = parentActive && object.activeSelf;
     for (GameObject* child : object.children) SetHierarchyActive(*child, object.activeInHierarchy);
@@ -221,13 +261,26 @@ World::ConstructionScope::~ConstructionScope() {
 }
 
 void World::FinishConstruction() {
+    // Taken out first: hooks may open scopes of their own.
     std::vector<Ref<GameObject>> pending(constructed.begin(), constructed.end());
     constructed.clear();
+    std::vector<Ref<Object>> changed;
+    changed.swap(pendingActivation);
     for (const Ref<GameObject>& reference : pending) {
         GameObject* object = reference.Get();
         if (!object) continue;
         for (size_t i = 0; i < object->components.size(); ++i) {
             RefreshComponent(*object->components[i]);
+        }
+    }
+    // Then what was switched on or off in the scope, older objects included (new ones are
+    // already settled, so for them this changes nothing).
+    for (const Ref<Object>& reference : changed) {
+        Object* target = reference.Get();
+        if (auto* object = dynamic_cast<GameObject*>(target)) {
+            if (!object->destroying) RefreshActivation(*object);
+        } else if (auto* component = dynamic_cast<Behaviour*>(target)) {
+            RefreshComponent(*component);
         }
     }
 }
@@ -245,6 +298,7 @@ void World::ForEachLive(Hook hook) {
 }
 
 void World::RunFrame(float frameSeconds) {
+    BusyScope busy(busyDepth);
     AdvanceClocks(frameSeconds);
     for (FrameSystem* system : systems) system->BeforeFrame(*this);
     RunStarts();
@@ -382,8 +436,15 @@ void World::CompactLive() {
     live.resize(kept);
 }
 
+SystemRegistration World::AddSystem(FrameSystem& system) {
+    systems.push_back(&system);
+    return SystemRegistration(*this, system, alive);
+}
+
 void World::RemoveSystem(FrameSystem& system) {
-    std::erase(systems, &system);
+    // One entry a registration: a system added twice stays until both registrations go.
+    auto found = std::find(systems.begin(), systems.end(), &system);
+    if (found != systems.end()) systems.erase(found);
 }
 
 // ---- scenes ---------------------------------------------------------------------------------
@@ -408,21 +469,32 @@ void World::ProcessSceneLoad() {
     if (pendingScene.empty()) return;
     std::string name = std::move(pendingScene);
     pendingScene.clear();
-    LoadSceneNow(name);
+    SwitchScene(std::move(name));
 }
 
 bool World::LoadSceneNow(std::string_view name) {
-    auto found = sceneBuilders.find(name);
-    if (found == sceneBuilders.end()) {
+    if (!HasScene(name)) {
         spdlog::error("scene \"{}\" does not exist; staying in \"{}\"", name, activeScene->name);
         return false;
     }
-    SceneBuilder builder = found->second;  // the builder may register scenes itself
+    if (busyDepth > 0) {
+        // Loading now would delete the caller, and whatever the world is walking, under them.
+        spdlog::warn("LoadSceneNow(\"{}\") inside a frame or a load: deferred to the frame's end",
+                     name);
+        LoadScene(name);
+        return true;
+    }
+    SwitchScene(std::string(name));
+    return true;
+}
+
+void World::SwitchScene(std::string name) {
+    BusyScope busy(busyDepth);  // declared first: it outlasts the scope's wake-ups below
+    SceneBuilder builder = sceneBuilders.find(name)->second;  // it may register scenes itself
     UnloadScene(*activeScene);
-    activeScene = std::make_unique<Scene>(std::string(name));
+    activeScene = std::make_unique<Scene>(std::move(name));
     ConstructionScope scope(*this);
     builder(*this);
-    return true;
 }
 
 void World::UnloadScene(Scene& scene) {

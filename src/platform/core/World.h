@@ -7,6 +7,8 @@
 // FixedUpdate, then the systems' physics step, as often as 0.02 s of game time have passed);
 // Updates; timers and routine waits; the animation step (AnimationUpdate); LateUpdates; the
 // systems' render step; end-of-frame routines; destroys that are due; a requested scene load.
+// That last step is the one point of the frame where scenes change: game code asks with
+// LoadScene (or LoadSceneNow, which waits for it too while a frame runs).
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "platform/core/GameTime.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SystemRegistration.h"
 #include "platform/core/TimerQueue.h"
 #include "platform/core/WorldServices.h"
 
@@ -39,20 +42,26 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Objects. New objects go under `parent`, or to the root of the active scene.
+    // Objects. New objects go under `parent`, or to the root of the active scene. A parent that
+    // is being destroyed takes no children: the object is made at its scene's root (logged).
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Copies a subtree with all its components; references into the original point into the
     // copy. The copy's root is named "<name>(Clone)", keeps its local placement under `parent`,
-    // or its original's world placement at the scene root.
+    // or its original's world placement at the scene root (also when `parent` is being
+    // destroyed, as for CreateObject).
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
     // Destroys an object (with its subtree) or a component at the end of the frame, or once
-    // `delaySeconds` of game time have passed.
+    // `delaySeconds` of game time have passed. Once its OnDisable/OnDestroy hooks begin, the
+    // dying tree is closed: nothing is made or moved under it, and nothing in it moves out.
     void Destroy(Object* target, float delaySeconds = 0.0f);
     // Moves a root object to the persistent set, which survives scene loads.
     void DontDestroyOnLoad(GameObject& object);
 
-    // Scenes, built by name. LoadScene takes effect at the end of the current frame;
-    // LoadSceneNow at once (for start-up and tests). An unknown name is logged and ignored.
+    // Scenes, built by name. LoadScene takes effect at the end of the current frame (the
+    // frame's last step, after the due destroys), or of the next one when asked for outside a
+    // frame. LoadSceneNow loads at once, for start-up and tests, only where no frame, scene
+    // load or teardown of the world is running; asked for inside one it is logged and waits
+    // for the end of the frame like LoadScene. An unknown name is logged and ignored (false).
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
     void LoadScene(std::string_view name);
@@ -79,8 +88,8 @@ public:
     void RunFrame(float frameSeconds);
     GameTime& Time() { return time; }
     const GameTime& Time() const { return time; }
-    void AddSystem(FrameSystem& system) { systems.push_back(&system); }
-    void RemoveSystem(FrameSystem& system);
+    // Adds a system to every frame for as long as the returned registration lives.
+    [[nodiscard]] SystemRegistration AddSystem(FrameSystem& system);
 
     // The engine services this world runs with (input, physics, rendering...), by type.
     WorldServices& Services() { return services; }
@@ -89,7 +98,9 @@ public:
     RoutineRunner& Routines() { return routines; }
 
     // While a ConstructionScope lives, new objects and components wait; when the outermost
-    // scope ends they are awoken and enabled in creation order, their fields already set.
+    // scope ends they are awoken and enabled in creation order, their fields already set. The
+    // hooks of activation changes made in the scope (SetActive, SetEnabled, SetParent), to old
+    // objects as to new ones, wait too and run after those wake-ups, in the order asked.
     class ConstructionScope {
     public:
         explicit ConstructionScope(World& world);
@@ -106,6 +117,7 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class SystemRegistration;
 
     GameObject* MakeObject(std::string name, GameObject* parent, Scene& scene);
     Behaviour* AttachComponent(GameObject& object, std::unique_ptr<Behaviour> component);
@@ -117,6 +129,9 @@ private:
     void Deactivate(Behaviour& component);
     void RefreshActivation(GameObject& root);
     void RefreshComponent(Behaviour& component);
+    // An activation change: its hooks run now, or when the construction scope ends.
+    void ActivationChanged(GameObject& root);
+    void EnabledChanged(Behaviour& component);
     void RunStarts();
     void FinishConstruction();
     void SetHierarchyActive(GameObject& object, bool parentActive);
@@ -133,8 +148,10 @@ private:
     void DestroyComponent(Behaviour& component);
     void RemoveFromScene(GameObject& object);
     void ProcessSceneLoad();
+    void SwitchScene(std::string name);
     void UnloadScene(Scene& scene);
     void CompactLive();
+    void RemoveSystem(FrameSystem& system);
 
     WorldServices services;  // first member: outlives everything the scenes hold
     std::unique_ptr<Scene> activeScene;
@@ -146,7 +163,9 @@ private:
     size_t liveCount = 0;
     std::vector<Ref<Behaviour>> startQueue;
     std::vector<GameObject*> constructed;
+    std::vector<Ref<Object>> pendingActivation;  // changed inside a construction scope
     int constructionDepth = 0;
+    int busyDepth = 0;  // frames, scene loads and teardown under way: scenes wait for the end
 
     struct PendingDestroy {
         Ref<Object> target;
@@ -160,4 +179,6 @@ private:
     TimerQueue timers;
     RoutineRunner routines;
     std::vector<FrameSystem*> systems;
+    // Expires with the world, so registrations that outlive it know.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,25 @@ public:
         StopAllCoroutines();
         co_await NextFrame{};
         steps.push_back("never");
+    }
+
+    // Notes when the routine frame holding it is freed.
+    struct FrameTrace {
+        std::vector<std::string>& steps;
+        ~FrameTrace() { steps.push_back("outer frame freed"); }
+    };
+    // Waits a frame, then starts `inner` on `starter` (which runs it at once) and carries on.
+    Routine StartsInner(Walker& starter, std::function<Routine()> inner) {
+        FrameTrace trace{steps};
+        co_await NextFrame{};
+        starter.StartCoroutine(inner());
+        steps.push_back("outer goes on");
+        co_await NextFrame{};
+        steps.push_back("never");
+    }
+    Routine Does(std::function<void()> action) {
+        action();
+        co_await NextFrame{};
     }
 
 protected:
@@ -113,6 +133,50 @@ TEST_F(RoutineTest, ARoutineThatStopsItsOwnComponentsRoutinesEndsSafely) {
     EXPECT_THAT(walker->steps, ::testing::Not(::testing::Contains("never")));
     EXPECT_EQ(world.Routines().Count(), 0u);
 }
+
+// A routine started by another runs inside it; stopping the outer one from there must wait until
+// the outer one is off the stack.
+struct StopFromInner {
+    const char* name;
+    bool innerOnOtherObject;
+    std::function<void(Walker& outerOwner, RoutineId outer)> stop;
+    friend void PrintTo(const StopFromInner& test, std::ostream* out) { *out << test.name; }
+};
+
+class StopFromInnerTest : public RoutineTest,
+                          public ::testing::WithParamInterface<StopFromInner> {};
+
+TEST_P(StopFromInnerTest, TheOuterRoutineEndsAtItsNextWaitNotWhileItRuns) {
+    Walker* other = world.CreateObject("other")->AddComponent<Walker>();
+    Walker& starter = GetParam().innerOnOtherObject ? *other : *walker;
+    RoutineId outer = 0;
+    outer = walker->StartCoroutine(walker->StartsInner(starter, [&] {
+        return starter.Does([&] {
+            GetParam().stop(*walker, outer);
+            EXPECT_FALSE(world.Routines().IsRunning(outer));
+        });
+    }));
+    Run(1);
+    EXPECT_THAT(walker->steps, ElementsAre("outer goes on", "outer frame freed"));
+    Run(2);
+    EXPECT_THAT(walker->steps, ElementsAre("outer goes on", "outer frame freed"));
+    EXPECT_FALSE(world.Routines().IsRunning(outer));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StopFromInnerTest,
+    ::testing::Values(
+        StopFromInner{"StopAllOfTheSharedComponent", false,
+                      [](Walker& owner, RoutineId) { owner.StopAllCoroutines(); }},
+        StopFromInner{"StopTheOuterById", true,
+                      [](Walker& owner, RoutineId outer) { owner.StopCoroutine(outer); }},
+        StopFromInner{"DisableTheOuterComponent", true,
+                      [](Walker& owner, RoutineId) { owner.SetEnabled(false); }},
+        StopFromInner{"DisableTheSharedComponent", false,
+                      [](Walker& owner, RoutineId) { owner.SetEnabled(false); }},
+        StopFromInner{"DeactivateTheOuterObject", true,
+                      [](Walker& owner, RoutineId) { owner.GetGameObject().SetActive(false); }}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RoutineTest, InactiveObjectsStartNoRoutines) {
     walker->GetGameObject().SetActive(false);

@@ -46,8 +46,8 @@ class WidgetWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         WorldInput().SetScreenSize({480, 800});
-        world.AddSystem(input);
-        world.AddSystem(events);
+        inputRegistration = world.AddSystem(input);
+        eventsRegistration = world.AddSystem(events);
         canvas = world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
         receiver = world.CreateObject("Receiver");
@@ -100,6 +100,8 @@ protected:
     InputSystem input;
     UiEventSystem events;
     World world;
+    SystemRegistration inputRegistration;
+    SystemRegistration eventsRegistration;
     GameObject* canvas = nullptr;
     GameObject* receiver = nullptr;
     CallLog* log = nullptr;
