@@ -153,8 +153,8 @@ TEST_F(InputTest, ActionsFollowEveryKeyAndButtonBoundToThem) {
 TEST(InputService, EachWorldReadsItsOwnInput) {
     World first, second;
     InputSystem system;
-    first.AddSystem(system);
-    second.AddSystem(system);
+    SystemRegistration inFirst = first.AddSystem(system);
+    SystemRegistration inSecond = second.AddSystem(system);
     first.Services().Get<Input>().QueueKey(KeyCode::space, true);
     first.RunFrame(1.0f / 60.0f);
     second.RunFrame(1.0f / 60.0f);
