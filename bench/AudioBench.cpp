@@ -9,8 +9,8 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSourcePicker.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/World.h"
+#include "sounds/SoundBank.h"
 
 namespace {
 
@@ -50,6 +50,7 @@ void BM_OneShotPoolFrame(benchmark::State& state) {
     AudioDevice device;
     device.Open(AudioDevice::Mode::null);
     World world;
+    world.Services().Provide(device);
     std::vector<Ref<AudioSource>> pool;
     for (int i = 0; i < 8; ++i) {
         GameObject* object = world.CreateObject("oneShot");

@@ -4,7 +4,6 @@
 
 #include "online/GetCountryPlayer.h"
 #include "platform/anim/AnimationClipBuilder.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/content/AssetLibrary.h"
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
@@ -15,6 +14,7 @@
 #include "services/ButtonLanguage.h"
 #include "services/LocalizedText.h"
 #include "services/MessageListLanguage.h"
+#include "sounds/SoundBank.h"
 #include "state/LoadController.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
