@@ -51,6 +51,7 @@ void BM_StreetFrame(benchmark::State& state) {
     world.AddSystem(renderer);
     world.AddSystem(interface);
     PlatformComponents::Register();
+    GameSetup::ConfigureEngine();
     GameSetup::RegisterComponents();
     ContentLibrary content(world);
     GameSetup::RegisterAssets(content.Assets());

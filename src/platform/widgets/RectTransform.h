@@ -1,6 +1,6 @@
 #pragma once
 // The place of an interface element inside its parent's rectangle, in the canvas's reference
-// units (the game lays its screens out on 480x800): anchors (fractions of the parent's rect),
+// units (see Canvas): anchors (fractions of the parent's rect),
 // a pivot (fraction of its own), the anchored position of the pivot from the anchor point, and
 // the size added to the anchors' span. The object's Transform is not used for interface layout.
 //

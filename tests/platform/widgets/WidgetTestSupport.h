@@ -47,6 +47,8 @@ protected:
     void SetUp() override {
         Input::Reset();
         Input::SetScreenSize({480, 800});
+        // Canvases laid out on the screen's size, as a game sets its own at start-up.
+        Canvas::SetDefaultReferenceResolution({480, 800});
         world.AddSystem(input);
         world.AddSystem(events);
         canvas = world.CreateObject("Canvas");
@@ -54,7 +56,10 @@ protected:
         receiver = world.CreateObject("Receiver");
         log = receiver->AddComponent<CallLog>();
     }
-    void TearDown() override { Input::Reset(); }
+    void TearDown() override {
+        Input::Reset();
+        Canvas::SetDefaultReferenceResolution(defaultReference);
+    }
 
     // An element by its corners in canvas units (anchored at its parent's lower-left corner).
     GameObject* Box(GameObject* parent, std::string name, glm::vec2 min, glm::vec2 max,
@@ -97,6 +102,7 @@ protected:
         Release(to);
     }
 
+    const glm::vec2 defaultReference = Canvas::DefaultReferenceResolution();  // put back after
     InputSystem input;
     UiEventSystem events;
     World world;
