@@ -1,9 +1,9 @@
 #pragma once
 // The sound output of a world. The app owns one, opens it at start-up, lends it to its world
 // (world.Services().Provide) and keeps it open while the world runs; sound sources find it
-// through their world's services. It is OpenAL (OpenAL Soft) when a device
-// can be opened, otherwise a null device: nothing is heard, but sources behave exactly the same,
-// because where a source is in its clip is tracked by the source itself on the frame clock (see
+// through their world's services. It is OpenAL (OpenAL Soft) when a device can be opened,
+// otherwise a null device: nothing is heard, but sources behave exactly the same, because where
+// a source is in its clip is tracked by the source itself on the frame clock (see
 // PlaybackCursor), never read back from the mixer.
 //
 // Wiring (src/app): open it before the first scene loads, close it (or destroy it) after the

@@ -1,11 +1,11 @@
 #pragma once
 // The root of a screen of interface elements, laid out in reference units: the canvas scales the
 // reference size (the game's own, set at start-up: see DefaultReferenceResolution) to the
-// window, matching width and height by
-// `matchWidthOrHeight` (0 width, 1 height), and its rect is the whole window at that scale. On a
-// window of the reference shape the rect is the reference size; on a taller or wider one it is a
-// little taller or wider, so what is anchored to an edge or corner stays there and full-screen
-// backdrops cover the window. Higher sortingOrder draws later (on top).
+// window, matching width and height by `matchWidthOrHeight` (0 width, 1 height), and its rect
+// is the whole window at that scale. On a window of the reference shape the rect is the
+// reference size; on a taller or wider one it is a little taller or wider, so what is anchored
+// to an edge or corner stays there and full-screen backdrops cover the window. Higher
+// sortingOrder draws later (on top).
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
