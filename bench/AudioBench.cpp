@@ -9,8 +9,8 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSourcePicker.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/World.h"
+#include "sounds/SoundBank.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::vector<std::string_view> EveryName() {
 }
 
 // Everything the bank makes, on this thread: what a start-up without the worker would wait.
-void BM_MakeEveryClip(benchmark::State& state) {
+void BM_AudioMakeEveryClip(benchmark::State& state) {
     std::vector<std::string_view> names = EveryName();
     double seconds = 0.0;
     for (auto _ : state) {
@@ -32,24 +32,25 @@ void BM_MakeEveryClip(benchmark::State& state) {
     state.counters["clips"] = static_cast<double>(names.size());
     state.counters["soundSeconds"] = seconds;
 }
-BENCHMARK(BM_MakeEveryClip)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_AudioMakeEveryClip)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // One clip at a time, labelled with its name: where the start-up time goes.
-void BM_MakeClip(benchmark::State& state) {
+void BM_AudioMakeClip(benchmark::State& state) {
     std::string_view name = EveryName()[static_cast<size_t>(state.range(0))];
     for (auto _ : state) benchmark::DoNotOptimize(SoundBank::Make(name));
     state.SetLabel(std::string(name));
 }
-BENCHMARK(BM_MakeClip)
+BENCHMARK(BM_AudioMakeClip)
     ->DenseRange(0, static_cast<int>(EveryName().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 // A frame of a busy run on the null device: eight one-shot sources, a coin or a swipe played
 // from the pool every frame, and the music looping. Steady play must allocate nothing.
-void BM_OneShotPoolFrame(benchmark::State& state) {
+void BM_AudioOneShotPoolFrame(benchmark::State& state) {
     AudioDevice device;
     device.Open(AudioDevice::Mode::null);
     World world;
+    world.Services().Provide(device);
     std::vector<Ref<AudioSource>> pool;
     for (int i = 0; i < 8; ++i) {
         GameObject* object = world.CreateObject("oneShot");
@@ -80,6 +81,6 @@ void BM_OneShotPoolFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
                                                         static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_OneShotPoolFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AudioOneShotPoolFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/World.h"
+#include "state/GameSetup.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ public:
     BenchContent()
         : folder(std::filesystem::temp_directory_path() /
                  ("tarvolo-content-bench-" + std::to_string(::getpid()))) {
+        GameSetup::ConfigureEngine();  // the scene uses the game's layers
         ComponentRegistry::Add<BenchMover>();
         std::filesystem::create_directories(folder / "prefabs");
         std::filesystem::create_directories(folder / "scenes");

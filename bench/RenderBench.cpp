@@ -54,6 +54,7 @@ void BM_StreetFrame(benchmark::State& state) {
     SystemRegistration rendererRegistration = world.AddSystem(renderer);
     SystemRegistration interfaceRegistration = world.AddSystem(interface);
     PlatformComponents::Register();
+    GameSetup::ConfigureEngine();
     GameSetup::RegisterComponents();
     ContentLibrary content(world);
     GameSetup::RegisterAssets(content.Assets());

@@ -8,7 +8,6 @@
 #include "app/PlatformCommands.h"
 #include "platform/PlatformComponents.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Console.h"
 #include "platform/core/Log.h"
@@ -21,6 +20,7 @@
 #include "platform/store/PreferencesStore.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/UiEventSystem.h"
+#include "sounds/SoundBank.h"
 #include "state/GameSetup.h"
 
 namespace {
@@ -80,6 +80,7 @@ void GameApp::SetUpServices() {
 bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     SetUpServices();
     world = std::make_unique<World>();
+    world->Services().Provide(*audio);  // the device outlives the world (see ~GameApp)
     input = std::make_unique<InputSystem>();
     inputRegistration = world->AddSystem(*input);
     interfaceEvents = std::make_unique<UiEventSystem>();

@@ -164,8 +164,8 @@ struct LanguageTexts {
     std::string notifiContent;
 
     // Description cards (lines separated by "\n") and item names shown by several pages.
-    std::vector<std::string> heroInfoHero;        // 7 cards, runner order
-    std::vector<std::string> heroInfoHoverboard;  // 10 cards, board order
+    std::vector<std::string> heroInfoHero;        // 7 cards, runner order (see CardTable)
+    std::vector<std::string> heroInfoHoverboard;  // 10 cards, board order (see CardTable)
     std::vector<std::string> shopPackage;         // 3 purchase packages, smallest first
     std::vector<std::string>
         otherNameItemBonus;  // 5 prize names: coins, keys, hoverboard, headstart, score booster

@@ -1,20 +1,26 @@
 #include "state/GameSetup.h"
 
+#include <array>
 #include <memory>
+#include <string_view>
+
+#include <glm/vec2.hpp>
 
 #include "online/GetCountryPlayer.h"
 #include "platform/anim/AnimationClipBuilder.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/content/AssetLibrary.h"
 #include "platform/core/Console.h"
+#include "platform/core/Layers.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
+#include "platform/widgets/Canvas.h"
 #include "runner/ItemAddHero.h"
 #include "runner/RunnerClips.h"
 #include "runner/RunnerFigure.h"
 #include "services/ButtonLanguage.h"
 #include "services/LocalizedText.h"
 #include "services/MessageListLanguage.h"
+#include "sounds/SoundBank.h"
 #include "state/LoadController.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
@@ -33,7 +39,24 @@
 #include "ui/PanelShowUseItem.h"
 #include "ui/UpdateCountTime.h"
 
+namespace {
+
+// The game's layers, from Layers::firstGameLayer on: scenes and prefabs name them.
+constexpr std::array<std::string_view, 7> gameLayers = {
+    "RQX-Hero", "RQX-Barrier", "RQX-Terrain", "RQX-Night", "RQX-Item", "RQX-Enemy", "RQX-Effect",
+};
+
+// Every screen of the game is laid out for a 480x800 portrait window.
+constexpr glm::vec2 screenReferenceSize{480.0f, 800.0f};
+
+}  // namespace
+
 namespace GameSetup {
+
+void ConfigureEngine() {
+    Layers::NameGameLayers(gameLayers);
+    Canvas::SetDefaultReferenceResolution(screenReferenceSize);
+}
 
 void RegisterComponents() {
     ComponentRegistry::Add<LoadDataGame>();
@@ -74,6 +97,7 @@ void RegisterAssets(AssetLibrary& assets) {
 
 void Register(World& world, Console& console) {
     (void)world;
+    ConfigureEngine();
     RegisterComponents();
     SaveLoadData::UseConfiguredKey();
     Modules::ApplyBuildSettings();

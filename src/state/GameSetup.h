@@ -10,11 +10,14 @@ namespace GameSetup {
 // The scene the game opens with: the loading screen, which opens "MainGame".
 inline constexpr const char* firstScene = "Loading";
 
+// The engine settings of the game: its layer names and the 480x800 reference size its screens
+// are laid out on. Before any content is loaded; again is harmless.
+void ConfigureEngine();
 // Every component class of the game, by name.
 void RegisterComponents();
 // Meshes and materials the game makes in code, under the names content files use.
 void RegisterAssets(AssetLibrary& assets);
-// Components, the save key, build settings and the Modules console target.
+// Engine settings, components, the save key, build settings and the Modules console target.
 void Register(World& world, Console& console);
 
 }  // namespace GameSetup

@@ -11,6 +11,7 @@ namespace {
 // assets it makes in code.
 TEST(RealContentTest, TheGamesAssetsFolderHasNoContentErrors) {
     PlatformComponents::Register();
+    GameSetup::ConfigureEngine();
     GameSetup::RegisterComponents();
     AssetLibrary assets;
     GameSetup::RegisterAssets(assets);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
+#include "state/GameSetup.h"
 #include "state/Modules.h"
 
 namespace {
@@ -73,6 +74,7 @@ TEST_F(ModulesTest, SmallConversions) {
 }
 
 TEST_F(ModulesTest, ChildSearchAndLayersCoverWholeTrees) {
+    GameSetup::ConfigureEngine();  // the game's layer names
     World world;
     GameObject* hero = world.CreateObject("Hero");
     GameObject* body = world.CreateObject("Body", hero);

@@ -12,6 +12,7 @@
 
 inline void LoadGameContent(ContentLibrary& content) {
     PlatformComponents::Register();
+    GameSetup::ConfigureEngine();
     GameSetup::RegisterComponents();
     GameSetup::RegisterAssets(content.Assets());
     ASSERT_EQ(content.LoadAll(TARVOLO_SOURCE_DIR "/assets"), std::vector<std::string>{});

@@ -43,13 +43,8 @@ bool AudioDevice::HasSoundOutput() {
 
 bool AudioDevice::Open(Mode mode) {
     Close();
-    if (active) {
-        spdlog::warn("audio: a second device opened; it replaces '{}' for new sounds",
-                     active->description);
-    }
     open = true;
-    serial = ++lastSerial;
-    active = this;
+    opening = std::make_shared<const Opening>();
 
     bool wantsAl =
         mode == Mode::openAl || (mode == Mode::automatic && !EnvironmentAsksForSilence());
@@ -90,8 +85,8 @@ void AudioDevice::Close() {
     ReleaseAl();
     buffers.clear();
     open = false;
+    opening.reset();
     description = "closed";
-    if (active == this) active = nullptr;
 }
 
 void AudioDevice::ReleaseAl() {

@@ -1,21 +1,25 @@
 #pragma once
-// The process's sound output. The app owns one, opens it at start-up and keeps it open while the
-// world runs; sound sources find it through Active(). It is OpenAL (OpenAL Soft) when a device
-// can be opened, otherwise a null device: nothing is heard, but sources behave exactly the same,
-// because where a source is in its clip is tracked by the source itself on the frame clock (see
+// The sound output of a world. The app owns one, opens it at start-up, lends it to its world
+// (world.Services().Provide) and keeps it open while the world runs; sound sources find it
+// through their world's services. It is OpenAL (OpenAL Soft) when a device can be opened,
+// otherwise a null device: nothing is heard, but sources behave exactly the same, because where
+// a source is in its clip is tracked by the source itself on the frame clock (see
 // PlaybackCursor), never read back from the mixer.
 //
 // Wiring (src/app): open it before the first scene loads, close it (or destroy it) after the
 // world is gone:
 //     AudioDevice audio;
 //     audio.Open(AudioDevice::ModeFor(options.headless));   // headless: null, window: automatic
-// Tests make their own: `AudioDevice audio; audio.Open(AudioDevice::Mode::null);`.
-// Without any open device, sources are silent and still keep time, as on the null device.
+//     world.Services().Provide(audio);
+// Tests do the same with `audio.Open(AudioDevice::Mode::null)`, declaring the device before the
+// world so that it outlives the world's sources. Without a device, or with a closed one, sources
+// are silent and still keep time, as on the null device.
 //
 // Clips are uploaded to OpenAL buffers on first play, once per clip, and kept (with the clip)
 // until Close. Main thread only; OpenAL Soft mixes on its own thread.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,8 +48,8 @@ public:
     // machine with neither only fills the terminal with the sound libraries' complaints.
     static bool HasSoundOutput();
 
-    // Opens the output and makes this the active device (closing an earlier opening of this
-    // one). Returns whether sound is heard, i.e. OpenAL is in use; logs which output it is.
+    // Opens the output (closing an earlier opening of this one). Returns whether sound is heard,
+    // i.e. OpenAL is in use; logs which output it is.
     bool Open(Mode mode = Mode::automatic);
     // Releases every OpenAL source and buffer and the device; sources go silent.
     void Close();
@@ -56,12 +60,12 @@ public:
     // "OpenAL: <device name>", "null" or "closed", for logs and the console.
     const std::string& Description() const { return description; }
 
-    // The open device sources play on, or nullptr.
-    static AudioDevice* Active() { return active; }
-
     // ---- for AudioVoice: OpenAL names on this opening of the device ----
-    // Changes with every opening, so a voice can tell that its source belongs to an older one.
-    uint64_t Serial() const { return serial; }
+    // A token of this opening, new with every Open and let go at Close: a voice keeps a weak
+    // reference to the token its source was made under, so it can tell that the source belongs
+    // to an older opening, or to another device, and is gone.
+    struct Opening {};
+    const std::shared_ptr<const Opening>& CurrentOpening() const { return opening; }
     // The OpenAL buffer holding `clip`, uploaded on first use; 0 on the null device or when the
     // clip cannot be uploaded (logged once per clip).
     unsigned BufferFor(const AudioClipRef& clip);
@@ -84,11 +88,8 @@ private:
         unsigned buffer = 0;
     };
 
-    static inline AudioDevice* active = nullptr;
-    static inline uint64_t lastSerial = 0;
-
     bool open = false;
-    uint64_t serial = 0;
+    std::shared_ptr<const Opening> opening;  // empty while closed
     std::string description = "closed";
     void* alDevice = nullptr;   // ALCdevice*
     void* alContext = nullptr;  // ALCcontext*

@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/GameTime.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ void AudioSource::DeclareMethods(MethodTable<AudioSource>& table) {
 // time scale, which is what makes IsPlaying exact per frame and immune to the pause dialog.
 double AudioSource::Now() const {
     return Time().unscaledTime;
+}
+
+// Asked for at each call rather than kept: the world's device may be lent, replaced or taken
+// away between frames, and the lookup is an index into a small table.
+AudioDevice* AudioSource::Device() const {
+    return GetWorld().Services().Find<AudioDevice>();
 }
 
 float AudioSource::CheckedPitch() {
@@ -86,25 +93,25 @@ void AudioSource::Play() {
     // workers had come, and a seeded or scripted run would no longer repeat exactly. The wait
     // is at most the making of one clip, on the main thread.
     cursor.Start(Now(), clip->Length(), appliedPitch, appliedLoop);
-    voice.Start(clip, appliedVolume, appliedPitch, appliedLoop);
+    voice.Start(Device(), clip, appliedVolume, appliedPitch, appliedLoop);
 }
 
 void AudioSource::Stop() {
     cursor.Stop();
-    voice.Stop();
+    voice.Stop(Device());
     playingClip.reset();
 }
 
 void AudioSource::Pause() {
     if (!IsPlaying()) return;
     cursor.Pause(Now());
-    voice.Pause();
+    voice.Pause(Device());
 }
 
 void AudioSource::UnPause() {
     if (!cursor.IsPaused()) return;
     cursor.Resume(Now());
-    voice.Resume();
+    voice.Resume(Device());
 }
 
 bool AudioSource::IsPlaying() const {
@@ -140,16 +147,16 @@ void AudioSource::ApplyFieldChanges() {
     double now = Now();
     if (float wanted = CheckedPitch(); wanted != appliedPitch) {
         cursor.SetPitch(now, wanted);
-        voice.SetPitch(wanted);
+        voice.SetPitch(Device(), wanted);
         appliedPitch = wanted;
     }
     if (float wanted = CheckedVolume(); wanted != appliedVolume) {
-        voice.SetVolume(wanted);
+        voice.SetVolume(Device(), wanted);
         appliedVolume = wanted;
     }
     if (loop != appliedLoop) {
         cursor.SetLoop(now, loop);
-        voice.SetLoop(loop);
+        voice.SetLoop(Device(), loop);
         appliedLoop = loop;
     }
     // A finished one-shot lets go of its clip so a later clip change has nothing to stop.
@@ -170,5 +177,5 @@ void AudioSource::OnDisable() {
 
 void AudioSource::OnDestroy() {
     Stop();
-    voice.Release();
+    voice.Release(Device());
 }

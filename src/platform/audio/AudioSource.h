@@ -11,6 +11,9 @@
 // Changing a playing source: SetVolume, SetPitch and SetLoop apply at once; fields written
 // directly (by the console or data) are picked up at the source's next Update. Assigning
 // another clip stops the source at once, as a new clip needs a new Play().
+//
+// It plays on the AudioDevice of its world's services; without one it is silent and still
+// keeps time.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioVoice.h"
 #include "platform/audio/PlaybackCursor.h"
@@ -54,6 +57,8 @@ protected:
 
 private:
     double Now() const;
+    // The device of this source's world, or nullptr (silent, still keeping time).
+    AudioDevice* Device() const;
     // The fields as they may be applied, with a log line (once per bad value) for bad ones.
     float CheckedPitch();
     float CheckedVolume();

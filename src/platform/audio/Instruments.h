@@ -1,5 +1,5 @@
 #pragma once
-// The synthesised instruments of the game's music and effects: each call renders one note or
+// Synthesised instruments for music and effects: each call renders one note or
 // hit, from its start to its silence, into a new buffer for the caller to mix. Same arguments,
 // same samples.
 #include <cstdint>

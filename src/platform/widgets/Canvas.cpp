@@ -2,8 +2,29 @@
 
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "platform/core/FieldCodec.h"
 #include "platform/input/Input.h"
+
+namespace {
+
+glm::vec2 defaultReference{1280.0f, 720.0f};
+
+}  // namespace
+
+glm::vec2 Canvas::DefaultReferenceResolution() {
+    return defaultReference;
+}
+
+void Canvas::SetDefaultReferenceResolution(glm::vec2 size) {
+    if (!(std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f)) {
+        spdlog::error("canvas: reference size {}x{} is not a size; keeping {}x{}", size.x, size.y,
+                      defaultReference.x, defaultReference.y);
+        return;
+    }
+    defaultReference = size;
+}
 
 void Canvas::Reflect(FieldVisitor& v) {
     v.Field("referenceResolution", referenceResolution);

@@ -1,10 +1,11 @@
 #pragma once
 // The root of a screen of interface elements, laid out in reference units: the canvas scales the
-// reference size (480x800 for the game's screens) to the window, matching width and height by
-// `matchWidthOrHeight` (0 width, 1 height), and its rect is the whole window at that scale. On a
-// window of the reference shape the rect is the reference size; on a taller or wider one it is a
-// little taller or wider, so what is anchored to an edge or corner stays there and full-screen
-// backdrops cover the window. Higher sortingOrder draws later (on top).
+// reference size (the game's own, set at start-up: see DefaultReferenceResolution) to the
+// window, matching width and height by `matchWidthOrHeight` (0 width, 1 height), and its rect
+// is the whole window at that scale. On a window of the reference shape the rect is the
+// reference size; on a taller or wider one it is a little taller or wider, so what is anchored
+// to an edge or corner stays there and full-screen backdrops cover the window. Higher
+// sortingOrder draws later (on top).
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
@@ -13,7 +14,13 @@ class Canvas : public Component<Canvas> {
 public:
     static constexpr const char* className = "Canvas";
 
-    glm::vec2 referenceResolution{480.0f, 800.0f};
+    // The reference size new canvases start with, and the size of an element outside any canvas:
+    // the game sets its own at start-up, before content loads; until then 1280x720.
+    static glm::vec2 DefaultReferenceResolution();
+    // Takes `size` as the default; a size that is not positive and finite is logged and ignored.
+    static void SetDefaultReferenceResolution(glm::vec2 size);
+
+    glm::vec2 referenceResolution = DefaultReferenceResolution();
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 

@@ -49,6 +49,6 @@ UiRect RectTransform::CanvasRect() const {
     const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
     if (parentRect) return RectIn(parentRect->CanvasRect());
     const Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
-    glm::vec2 size = canvas ? canvas->Size() : glm::vec2(480.0f, 800.0f);
+    glm::vec2 size = canvas ? canvas->Size() : Canvas::DefaultReferenceResolution();
     return RectIn({{0.0f, 0.0f}, size});
 }

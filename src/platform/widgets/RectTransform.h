@@ -1,8 +1,8 @@
 #pragma once
 // The place of an interface element inside its parent's rectangle, in the canvas's reference
-// units (the game lays its screens out on 480x800): anchors (fractions of the parent's rect),
-// a pivot (fraction of its own), the anchored position of the pivot from the anchor point, and
-// the size added to the anchors' span. The object's Transform is not used for interface layout.
+// units (see Canvas): anchors (fractions of the parent's rect), a pivot (fraction of its own),
+// the anchored position of the pivot from the anchor point, and the size added to the anchors'
+// span. The object's Transform is not used for interface layout.
 //
 // Animations move an element with the numbers "offset.x" and "offset.y" (reference units, added
 // to the anchored position, so a clip slides a panel in wherever the game placed it) and

@@ -107,7 +107,7 @@ glm::vec2 UiLayout::ParentSize(const RectTransform& rect) {
         return parentRect->CanvasRect().Size();
     }
     const Canvas* canvas = rect.GetGameObject().GetComponentInParent<Canvas>();
-    return canvas ? canvas->Size() : glm::vec2(480.0f, 800.0f);
+    return canvas ? canvas->Size() : Canvas::DefaultReferenceResolution();
 }
 
 glm::vec2 UiLayout::CurrentSize(const RectTransform& rect) {

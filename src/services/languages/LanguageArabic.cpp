@@ -1,23 +1,23 @@
 // Texts of the Arabic edition (right-to-left, stored in reading order).
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "الاسم: " + name + "\nالموطن: " + from + "\nالطول: " + height + "\nالوزن: " + weight +
-           "\nالهواية: " + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "الطراز: " + model + "\nالطول: " + length + "\nالعرض: " + width + "\nالوزن: " + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "الاسم: ",
+        .from = "الموطن: ",
+        .height = "الطول: ",
+        .weight = "الوزن: ",
+        .hobby = "الهواية: ",
+        .model = "الطراز: ",
+        .length = "الطول: ",
+        .width = "العرض: ",
+        .boardWeight = "الوزن: ",
+        .metres = " م",
+        .kilograms = " كغ",
+        .decimalMark = '.',
+    };
     return LanguageTexts{
         .listLanguage = "عربى",
         .listLangShort = "SA",
@@ -172,30 +172,17 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
         .notifiTitle = gameName,
         .notifiContent = "يمكنك أن تكون الأفضل! عُد سريعًا واختبر مهاراتك!",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1.74 م", "66 كغ", "التزلج على اللوح عند الفجر"),
-                RunnerCard("Viziz", "Lumaport", "1.68 م", "58 كغ", "رسم الجداريات في الشوارع"),
-                RunnerCard("Bramble", "Old Kestra", "1.81 م", "74 كغ", "الزراعة على الأسطح"),
-                RunnerCard("Tikka", "Vanto City", "1.62 م", "52 كغ", "البيتبوكس في المترو"),
-                RunnerCard("Juno Brix", "Solbridge", "1.77 م", "70 كغ", "الباركور في الميناء"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1.85 م", "81 كغ",
-                           "إصلاح الدراجات النارية القديمة"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1.59 م", "47 كغ", "جمع تذاكر الحافلات"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1.05 م", "0.30 م", "3.2 كغ"),
-                BoardCard("Zododuza ZI", "1.12 م", "0.33 م", "3.6 كغ"),
-                BoardCard("Tramline T7", "1.20 م", "0.31 م", "4.1 كغ"),
-                BoardCard("Rooftop Glide", "1.08 م", "0.34 م", "3.4 كغ"),
-                BoardCard("Neon Ripper", "1.15 م", "0.29 م", "3.0 كغ"),
-                BoardCard("Metro Dash MX", "1.25 م", "0.35 م", "4.5 كغ"),
-                BoardCard("Alley Cat 9", "0.98 م", "0.28 م", "2.7 كغ"),
-                BoardCard("Skyline Drift", "1.18 م", "0.32 م", "3.8 كغ"),
-                BoardCard("Crosswalk Zebra", "1.10 م", "0.36 م", "3.9 كغ"),
-                BoardCard("Boulevard Bolt", "1.30 م", "0.33 م", "4.8 كغ"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "التزلج على اللوح عند الفجر",
+                                                   "رسم الجداريات في الشوارع",
+                                                   "الزراعة على الأسطح",
+                                                   "البيتبوكس في المترو",
+                                                   "الباركور في الميناء",
+                                                   "إصلاح الدراجات النارية القديمة",
+                                                   "جمع تذاكر الحافلات",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"الحزمة الصغيرة", "الحزمة الكبيرة", "الحزمة الفاخرة"},
         .otherNameItemBonus = {"حزمة عملات", "حزمة مفاتيح", "اللوح الطائر", "الانطلاقة السريعة",
                                "معزز النقاط"},

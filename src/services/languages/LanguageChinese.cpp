@@ -1,23 +1,23 @@
 // Texts of the Chinese (simplified) edition.
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "姓名：" + name + "\n来自：" + from + "\n身高：" + height + "\n体重：" + weight +
-           "\n爱好：" + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "型号：" + model + "\n长度：" + length + "\n宽度：" + width + "\n重量：" + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "姓名：",
+        .from = "来自：",
+        .height = "身高：",
+        .weight = "体重：",
+        .hobby = "爱好：",
+        .model = "型号：",
+        .length = "长度：",
+        .width = "宽度：",
+        .boardWeight = "重量：",
+        .metres = " m",
+        .kilograms = " kg",
+        .decimalMark = '.',
+    };
     return LanguageTexts{
         .listLanguage = "中文",
         .listLangShort = "CN",
@@ -169,29 +169,17 @@ LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvi
         .notifiTitle = gameName,
         .notifiContent = "你可以成为最强！快回来一展身手吧！",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1.74 m", "66 kg", "日出时玩滑板"),
-                RunnerCard("Viziz", "Lumaport", "1.68 m", "58 kg", "画街头壁画"),
-                RunnerCard("Bramble", "Old Kestra", "1.81 m", "74 kg", "屋顶园艺"),
-                RunnerCard("Tikka", "Vanto City", "1.62 m", "52 kg", "在地铁上玩口技"),
-                RunnerCard("Juno Brix", "Solbridge", "1.77 m", "70 kg", "码头跑酷"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1.85 m", "81 kg", "修理旧踏板车"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1.59 m", "47 kg", "收集公交车票"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1.05 m", "0.30 m", "3.2 kg"),
-                BoardCard("Zododuza ZI", "1.12 m", "0.33 m", "3.6 kg"),
-                BoardCard("Tramline T7", "1.20 m", "0.31 m", "4.1 kg"),
-                BoardCard("Rooftop Glide", "1.08 m", "0.34 m", "3.4 kg"),
-                BoardCard("Neon Ripper", "1.15 m", "0.29 m", "3.0 kg"),
-                BoardCard("Metro Dash MX", "1.25 m", "0.35 m", "4.5 kg"),
-                BoardCard("Alley Cat 9", "0.98 m", "0.28 m", "2.7 kg"),
-                BoardCard("Skyline Drift", "1.18 m", "0.32 m", "3.8 kg"),
-                BoardCard("Crosswalk Zebra", "1.10 m", "0.36 m", "3.9 kg"),
-                BoardCard("Boulevard Bolt", "1.30 m", "0.33 m", "4.8 kg"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "日出时玩滑板",
+                                                   "画街头壁画",
+                                                   "屋顶园艺",
+                                                   "在地铁上玩口技",
+                                                   "码头跑酷",
+                                                   "修理旧踏板车",
+                                                   "收集公交车票",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"小礼包", "大礼包", "豪华礼包"},
         .otherNameItemBonus = {"金币礼包", "钥匙礼包", "悬浮滑板", "起跑加速", "分数加成"},
         .otherInfoItemBonus =

@@ -1,23 +1,23 @@
 // Texts of the English edition.
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "Name: " + name + "\nFrom: " + from + "\nHeight: " + height + "\nWeight: " + weight +
-           "\nHobby: " + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "Model: " + model + "\nLength: " + length + "\nWidth: " + width + "\nWeight: " + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguageEnglish(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "Name: ",
+        .from = "From: ",
+        .height = "Height: ",
+        .weight = "Weight: ",
+        .hobby = "Hobby: ",
+        .model = "Model: ",
+        .length = "Length: ",
+        .width = "Width: ",
+        .boardWeight = "Weight: ",
+        .metres = " m",
+        .kilograms = " kg",
+        .decimalMark = '.',
+    };
     return LanguageTexts{
         .listLanguage = "English",
         .listLangShort = "EN",
@@ -175,29 +175,17 @@ LanguageTexts MakeLanguageEnglish(const std::string& gameName, int coinBonusInvi
         .notifiTitle = gameName,
         .notifiContent = "You can be the best! Hurry back and put your skills at test!",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1.74 m", "66 kg", "Skateboarding at sunrise"),
-                RunnerCard("Viziz", "Lumaport", "1.68 m", "58 kg", "Painting street murals"),
-                RunnerCard("Bramble", "Old Kestra", "1.81 m", "74 kg", "Rooftop gardening"),
-                RunnerCard("Tikka", "Vanto City", "1.62 m", "52 kg", "Beatboxing on the metro"),
-                RunnerCard("Juno Brix", "Solbridge", "1.77 m", "70 kg", "Parkour along the docks"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1.85 m", "81 kg", "Fixing old scooters"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1.59 m", "47 kg", "Collecting bus tickets"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1.05 m", "0.30 m", "3.2 kg"),
-                BoardCard("Zododuza ZI", "1.12 m", "0.33 m", "3.6 kg"),
-                BoardCard("Tramline T7", "1.20 m", "0.31 m", "4.1 kg"),
-                BoardCard("Rooftop Glide", "1.08 m", "0.34 m", "3.4 kg"),
-                BoardCard("Neon Ripper", "1.15 m", "0.29 m", "3.0 kg"),
-                BoardCard("Metro Dash MX", "1.25 m", "0.35 m", "4.5 kg"),
-                BoardCard("Alley Cat 9", "0.98 m", "0.28 m", "2.7 kg"),
-                BoardCard("Skyline Drift", "1.18 m", "0.32 m", "3.8 kg"),
-                BoardCard("Crosswalk Zebra", "1.10 m", "0.36 m", "3.9 kg"),
-                BoardCard("Boulevard Bolt", "1.30 m", "0.33 m", "4.8 kg"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "Skateboarding at sunrise",
+                                                   "Painting street murals",
+                                                   "Rooftop gardening",
+                                                   "Beatboxing on the metro",
+                                                   "Parkour along the docks",
+                                                   "Fixing old scooters",
+                                                   "Collecting bus tickets",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"SMALL PACKAGE", "BIG PACKAGE", "LAVISH PACKAGE"},
         .otherNameItemBonus = {"COIN PACKAGE", "KEY PACKAGE", "HOVERBOARD", "HEADSTART",
                                "SCOREBOOSTER"},

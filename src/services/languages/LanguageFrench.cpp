@@ -1,24 +1,23 @@
 // Texts of the French edition.
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "Nom : " + name + "\nOrigine : " + from + "\nTaille : " + height +
-           "\nPoids : " + weight + "\nLoisir : " + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "Modèle : " + model + "\nLongueur : " + length + "\nLargeur : " + width +
-           "\nPoids : " + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "Nom : ",
+        .from = "Origine : ",
+        .height = "Taille : ",
+        .weight = "Poids : ",
+        .hobby = "Loisir : ",
+        .model = "Modèle : ",
+        .length = "Longueur : ",
+        .width = "Largeur : ",
+        .boardWeight = "Poids : ",
+        .metres = " m",
+        .kilograms = " kg",
+        .decimalMark = ',',
+    };
     return LanguageTexts{
         .listLanguage = "Français",
         .listLangShort = "FR",
@@ -180,30 +179,17 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .notifiContent =
             "Vous pouvez être le meilleur ! Revenez vite mettre vos talents à l'épreuve !",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1,74 m", "66 kg", "skate au lever du soleil"),
-                RunnerCard("Viziz", "Lumaport", "1,68 m", "58 kg", "fresques murales"),
-                RunnerCard("Bramble", "Old Kestra", "1,81 m", "74 kg", "jardinage sur les toits"),
-                RunnerCard("Tikka", "Vanto City", "1,62 m", "52 kg", "beatbox dans le métro"),
-                RunnerCard("Juno Brix", "Solbridge", "1,77 m", "70 kg", "parkour sur les quais"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1,85 m", "81 kg", "réparer de vieux scooters"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1,59 m", "47 kg",
-                           "collectionner les tickets de bus"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1,05 m", "0,30 m", "3,2 kg"),
-                BoardCard("Zododuza ZI", "1,12 m", "0,33 m", "3,6 kg"),
-                BoardCard("Tramline T7", "1,20 m", "0,31 m", "4,1 kg"),
-                BoardCard("Rooftop Glide", "1,08 m", "0,34 m", "3,4 kg"),
-                BoardCard("Neon Ripper", "1,15 m", "0,29 m", "3,0 kg"),
-                BoardCard("Metro Dash MX", "1,25 m", "0,35 m", "4,5 kg"),
-                BoardCard("Alley Cat 9", "0,98 m", "0,28 m", "2,7 kg"),
-                BoardCard("Skyline Drift", "1,18 m", "0,32 m", "3,8 kg"),
-                BoardCard("Crosswalk Zebra", "1,10 m", "0,36 m", "3,9 kg"),
-                BoardCard("Boulevard Bolt", "1,30 m", "0,33 m", "4,8 kg"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "skate au lever du soleil",
+                                                   "fresques murales",
+                                                   "jardinage sur les toits",
+                                                   "beatbox dans le métro",
+                                                   "parkour sur les quais",
+                                                   "réparer de vieux scooters",
+                                                   "collectionner les tickets de bus",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"PETIT PACK", "GRAND PACK", "PACK DE LUXE"},
         .otherNameItemBonus = {"PACK DE PIÈCES", "PACK DE CLÉS", "HOVERBOARD", "DÉPART ÉCLAIR",
                                "BOOST DE SCORE"},

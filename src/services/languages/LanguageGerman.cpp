@@ -1,24 +1,23 @@
 // Texts of the German edition.
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "Name: " + name + "\nHerkunft: " + from + "\nGröße: " + height + "\nGewicht: " + weight +
-           "\nHobby: " + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "Modell: " + model + "\nLänge: " + length + "\nBreite: " + width +
-           "\nGewicht: " + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "Name: ",
+        .from = "Herkunft: ",
+        .height = "Größe: ",
+        .weight = "Gewicht: ",
+        .hobby = "Hobby: ",
+        .model = "Modell: ",
+        .length = "Länge: ",
+        .width = "Breite: ",
+        .boardWeight = "Gewicht: ",
+        .metres = " m",
+        .kilograms = " kg",
+        .decimalMark = ',',
+    };
     return LanguageTexts{
         .listLanguage = "Deutsche",
         .listLangShort = "DE",
@@ -182,30 +181,17 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
         .notifiContent =
             "Du kannst der Beste sein! Komm schnell zurück und stell dein Können unter Beweis!",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1,74 m", "66 kg", "Skaten bei Sonnenaufgang"),
-                RunnerCard("Viziz", "Lumaport", "1,68 m", "58 kg", "Wandbilder sprühen"),
-                RunnerCard("Bramble", "Old Kestra", "1,81 m", "74 kg", "Gärtnern auf dem Dach"),
-                RunnerCard("Tikka", "Vanto City", "1,62 m", "52 kg", "Beatboxen in der U-Bahn"),
-                RunnerCard("Juno Brix", "Solbridge", "1,77 m", "70 kg", "Parkour am Hafen"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1,85 m", "81 kg",
-                           "Alte Motorroller reparieren"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1,59 m", "47 kg", "Busfahrkarten sammeln"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1,05 m", "0,30 m", "3,2 kg"),
-                BoardCard("Zododuza ZI", "1,12 m", "0,33 m", "3,6 kg"),
-                BoardCard("Tramline T7", "1,20 m", "0,31 m", "4,1 kg"),
-                BoardCard("Rooftop Glide", "1,08 m", "0,34 m", "3,4 kg"),
-                BoardCard("Neon Ripper", "1,15 m", "0,29 m", "3,0 kg"),
-                BoardCard("Metro Dash MX", "1,25 m", "0,35 m", "4,5 kg"),
-                BoardCard("Alley Cat 9", "0,98 m", "0,28 m", "2,7 kg"),
-                BoardCard("Skyline Drift", "1,18 m", "0,32 m", "3,8 kg"),
-                BoardCard("Crosswalk Zebra", "1,10 m", "0,36 m", "3,9 kg"),
-                BoardCard("Boulevard Bolt", "1,30 m", "0,33 m", "4,8 kg"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "Skaten bei Sonnenaufgang",
+                                                   "Wandbilder sprühen",
+                                                   "Gärtnern auf dem Dach",
+                                                   "Beatboxen in der U-Bahn",
+                                                   "Parkour am Hafen",
+                                                   "Alte Motorroller reparieren",
+                                                   "Busfahrkarten sammeln",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"KLEINES PAKET", "GROSSES PAKET", "LUXUSPAKET"},
         .otherNameItemBonus = {"MÜNZPAKET", "SCHLÜSSELPAKET", "HOVERBOARD", "BLITZSTART",
                                "PUNKTE-BOOSTER"},

@@ -1,23 +1,23 @@
 // Texts of the Japanese edition.
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "名前：" + name + "\n出身：" + from + "\n身長：" + height + "\n体重：" + weight +
-           "\n趣味：" + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "モデル：" + model + "\n長さ：" + length + "\n幅：" + width + "\n重さ：" + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "名前：",
+        .from = "出身：",
+        .height = "身長：",
+        .weight = "体重：",
+        .hobby = "趣味：",
+        .model = "モデル：",
+        .length = "長さ：",
+        .width = "幅：",
+        .boardWeight = "重さ：",
+        .metres = " m",
+        .kilograms = " kg",
+        .decimalMark = '.',
+    };
     return LanguageTexts{
         .listLanguage = "日本語",
         .listLangShort = "JP",
@@ -173,29 +173,17 @@ LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInv
         .notifiTitle = gameName,
         .notifiContent = "君ならトップになれる！今すぐ戻って腕前を試そう！",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1.74 m", "66 kg", "朝焼けのスケボー"),
-                RunnerCard("Viziz", "Lumaport", "1.68 m", "58 kg", "ストリートの壁画アート"),
-                RunnerCard("Bramble", "Old Kestra", "1.81 m", "74 kg", "屋上ガーデニング"),
-                RunnerCard("Tikka", "Vanto City", "1.62 m", "52 kg", "地下鉄でビートボックス"),
-                RunnerCard("Juno Brix", "Solbridge", "1.77 m", "70 kg", "港でパルクール"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1.85 m", "81 kg", "古いスクーターの修理"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1.59 m", "47 kg", "バスの切符集め"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1.05 m", "0.30 m", "3.2 kg"),
-                BoardCard("Zododuza ZI", "1.12 m", "0.33 m", "3.6 kg"),
-                BoardCard("Tramline T7", "1.20 m", "0.31 m", "4.1 kg"),
-                BoardCard("Rooftop Glide", "1.08 m", "0.34 m", "3.4 kg"),
-                BoardCard("Neon Ripper", "1.15 m", "0.29 m", "3.0 kg"),
-                BoardCard("Metro Dash MX", "1.25 m", "0.35 m", "4.5 kg"),
-                BoardCard("Alley Cat 9", "0.98 m", "0.28 m", "2.7 kg"),
-                BoardCard("Skyline Drift", "1.18 m", "0.32 m", "3.8 kg"),
-                BoardCard("Crosswalk Zebra", "1.10 m", "0.36 m", "3.9 kg"),
-                BoardCard("Boulevard Bolt", "1.30 m", "0.33 m", "4.8 kg"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "朝焼けのスケボー",
+                                                   "ストリートの壁画アート",
+                                                   "屋上ガーデニング",
+                                                   "地下鉄でビートボックス",
+                                                   "港でパルクール",
+                                                   "古いスクーターの修理",
+                                                   "バスの切符集め",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"スモールパック", "ビッグパック", "ゴージャスパック"},
         .otherNameItemBonus = {"コインパック", "カギパック", "ホバーボード", "ヘッドスタート",
                                "スコアブースター"},

@@ -1,23 +1,23 @@
 // Texts of the Korean edition.
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "이름: " + name + "\n출신: " + from + "\n키: " + height + "\n몸무게: " + weight +
-           "\n취미: " + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "모델: " + model + "\n길이: " + length + "\n너비: " + width + "\n무게: " + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "이름: ",
+        .from = "출신: ",
+        .height = "키: ",
+        .weight = "몸무게: ",
+        .hobby = "취미: ",
+        .model = "모델: ",
+        .length = "길이: ",
+        .width = "너비: ",
+        .boardWeight = "무게: ",
+        .metres = " m",
+        .kilograms = " kg",
+        .decimalMark = '.',
+    };
     return LanguageTexts{
         .listLanguage = "한국어",
         .listLangShort = "KR",
@@ -173,29 +173,17 @@ LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvit
         .notifiTitle = gameName,
         .notifiContent = "당신이 최고가 될 수 있어요! 어서 돌아와 실력을 시험해 보세요!",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1.74 m", "66 kg", "해 뜰 무렵 스케이트보드"),
-                RunnerCard("Viziz", "Lumaport", "1.68 m", "58 kg", "거리 벽화 그리기"),
-                RunnerCard("Bramble", "Old Kestra", "1.81 m", "74 kg", "옥상 텃밭 가꾸기"),
-                RunnerCard("Tikka", "Vanto City", "1.62 m", "52 kg", "지하철에서 비트박스"),
-                RunnerCard("Juno Brix", "Solbridge", "1.77 m", "70 kg", "부두에서 파쿠르"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1.85 m", "81 kg", "낡은 스쿠터 수리"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1.59 m", "47 kg", "버스표 모으기"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1.05 m", "0.30 m", "3.2 kg"),
-                BoardCard("Zododuza ZI", "1.12 m", "0.33 m", "3.6 kg"),
-                BoardCard("Tramline T7", "1.20 m", "0.31 m", "4.1 kg"),
-                BoardCard("Rooftop Glide", "1.08 m", "0.34 m", "3.4 kg"),
-                BoardCard("Neon Ripper", "1.15 m", "0.29 m", "3.0 kg"),
-                BoardCard("Metro Dash MX", "1.25 m", "0.35 m", "4.5 kg"),
-                BoardCard("Alley Cat 9", "0.98 m", "0.28 m", "2.7 kg"),
-                BoardCard("Skyline Drift", "1.18 m", "0.32 m", "3.8 kg"),
-                BoardCard("Crosswalk Zebra", "1.10 m", "0.36 m", "3.9 kg"),
-                BoardCard("Boulevard Bolt", "1.30 m", "0.33 m", "4.8 kg"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "해 뜰 무렵 스케이트보드",
+                                                   "거리 벽화 그리기",
+                                                   "옥상 텃밭 가꾸기",
+                                                   "지하철에서 비트박스",
+                                                   "부두에서 파쿠르",
+                                                   "낡은 스쿠터 수리",
+                                                   "버스표 모으기",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"소형 패키지", "대형 패키지", "호화 패키지"},
         .otherNameItemBonus = {"코인 패키지", "열쇠 패키지", "호버보드", "헤드 스타트",
                                "점수 부스터"},

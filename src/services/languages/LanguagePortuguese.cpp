@@ -1,24 +1,23 @@
 // Texts of the Portuguese edition.
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "Nome: " + name + "\nOrigem: " + from + "\nAltura: " + height + "\nPeso: " + weight +
-           "\nHobby: " + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "Modelo: " + model + "\nComprimento: " + length + "\nLargura: " + width +
-           "\nPeso: " + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "Nome: ",
+        .from = "Origem: ",
+        .height = "Altura: ",
+        .weight = "Peso: ",
+        .hobby = "Hobby: ",
+        .model = "Modelo: ",
+        .length = "Comprimento: ",
+        .width = "Largura: ",
+        .boardWeight = "Peso: ",
+        .metres = " m",
+        .kilograms = " kg",
+        .decimalMark = ',',
+    };
     return LanguageTexts{
         .listLanguage = "Português",
         .listLangShort = "PT",
@@ -178,33 +177,17 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .notifiTitle = gameName,
         .notifiContent = "Você pode ser o melhor! Volte logo e coloque suas habilidades à prova!",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1,74 m", "66 kg",
-                           "andar de skate ao nascer do sol"),
-                RunnerCard("Viziz", "Lumaport", "1,68 m", "58 kg", "pintar murais de rua"),
-                RunnerCard("Bramble", "Old Kestra", "1,81 m", "74 kg",
-                           "cultivar hortas no telhado"),
-                RunnerCard("Tikka", "Vanto City", "1,62 m", "52 kg", "fazer beatbox no metrô"),
-                RunnerCard("Juno Brix", "Solbridge", "1,77 m", "70 kg", "parkour no cais"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1,85 m", "81 kg",
-                           "consertar lambretas antigas"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1,59 m", "47 kg",
-                           "colecionar passagens de ônibus"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1,05 m", "0,30 m", "3,2 kg"),
-                BoardCard("Zododuza ZI", "1,12 m", "0,33 m", "3,6 kg"),
-                BoardCard("Tramline T7", "1,20 m", "0,31 m", "4,1 kg"),
-                BoardCard("Rooftop Glide", "1,08 m", "0,34 m", "3,4 kg"),
-                BoardCard("Neon Ripper", "1,15 m", "0,29 m", "3,0 kg"),
-                BoardCard("Metro Dash MX", "1,25 m", "0,35 m", "4,5 kg"),
-                BoardCard("Alley Cat 9", "0,98 m", "0,28 m", "2,7 kg"),
-                BoardCard("Skyline Drift", "1,18 m", "0,32 m", "3,8 kg"),
-                BoardCard("Crosswalk Zebra", "1,10 m", "0,36 m", "3,9 kg"),
-                BoardCard("Boulevard Bolt", "1,30 m", "0,33 m", "4,8 kg"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "andar de skate ao nascer do sol",
+                                                   "pintar murais de rua",
+                                                   "cultivar hortas no telhado",
+                                                   "fazer beatbox no metrô",
+                                                   "parkour no cais",
+                                                   "consertar lambretas antigas",
+                                                   "colecionar passagens de ônibus",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"PACOTE PEQUENO", "PACOTE GRANDE", "PACOTE DE LUXO"},
         .otherNameItemBonus = {"PACOTE DE MOEDAS", "PACOTE DE CHAVES", "HOVERBOARD",
                                "LARGADA TURBO", "TURBO DE PONTOS"},

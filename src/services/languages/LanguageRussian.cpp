@@ -1,23 +1,23 @@
 // Texts of the Russian edition.
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "Имя: " + name + "\nОткуда: " + from + "\nРост: " + height + "\nВес: " + weight +
-           "\nХобби: " + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "Модель: " + model + "\nДлина: " + length + "\nШирина: " + width + "\nВес: " + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "Имя: ",
+        .from = "Откуда: ",
+        .height = "Рост: ",
+        .weight = "Вес: ",
+        .hobby = "Хобби: ",
+        .model = "Модель: ",
+        .length = "Длина: ",
+        .width = "Ширина: ",
+        .boardWeight = "Вес: ",
+        .metres = " м",
+        .kilograms = " кг",
+        .decimalMark = ',',
+    };
     return LanguageTexts{
         .listLanguage = "Русский",
         .listLangShort = "RU",
@@ -176,30 +176,17 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
         .notifiTitle = gameName,
         .notifiContent = "Ты можешь стать лучшим! Возвращайся скорее и покажи, на что способен!",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1,74 м", "66 кг", "скейтбординг на рассвете"),
-                RunnerCard("Viziz", "Lumaport", "1,68 м", "58 кг", "уличные граффити"),
-                RunnerCard("Bramble", "Old Kestra", "1,81 м", "74 кг", "сады на крышах"),
-                RunnerCard("Tikka", "Vanto City", "1,62 м", "52 кг", "битбокс в метро"),
-                RunnerCard("Juno Brix", "Solbridge", "1,77 м", "70 кг", "паркур в доках"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1,85 м", "81 кг", "ремонт старых мопедов"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1,59 м", "47 кг",
-                           "коллекция автобусных билетов"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1,05 м", "0,30 м", "3,2 кг"),
-                BoardCard("Zododuza ZI", "1,12 м", "0,33 м", "3,6 кг"),
-                BoardCard("Tramline T7", "1,20 м", "0,31 м", "4,1 кг"),
-                BoardCard("Rooftop Glide", "1,08 м", "0,34 м", "3,4 кг"),
-                BoardCard("Neon Ripper", "1,15 м", "0,29 м", "3,0 кг"),
-                BoardCard("Metro Dash MX", "1,25 м", "0,35 м", "4,5 кг"),
-                BoardCard("Alley Cat 9", "0,98 м", "0,28 м", "2,7 кг"),
-                BoardCard("Skyline Drift", "1,18 м", "0,32 м", "3,8 кг"),
-                BoardCard("Crosswalk Zebra", "1,10 м", "0,36 м", "3,9 кг"),
-                BoardCard("Boulevard Bolt", "1,30 м", "0,33 м", "4,8 кг"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "скейтбординг на рассвете",
+                                                   "уличные граффити",
+                                                   "сады на крышах",
+                                                   "битбокс в метро",
+                                                   "паркур в доках",
+                                                   "ремонт старых мопедов",
+                                                   "коллекция автобусных билетов",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"МАЛЫЙ НАБОР", "БОЛЬШОЙ НАБОР", "РОСКОШНЫЙ НАБОР"},
         .otherNameItemBonus = {"НАБОР МОНЕТ", "НАБОР КЛЮЧЕЙ", "ХОВЕРБОРД", "ФОРА",
                                "УСИЛИТЕЛЬ ОЧКОВ"},

@@ -1,23 +1,23 @@
 // Texts of the Spanish edition.
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "Nombre: " + name + "\nOrigen: " + from + "\nAltura: " + height + "\nPeso: " + weight +
-           "\nAfición: " + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "Modelo: " + model + "\nLargo: " + length + "\nAncho: " + width + "\nPeso: " + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "Nombre: ",
+        .from = "Origen: ",
+        .height = "Altura: ",
+        .weight = "Peso: ",
+        .hobby = "Afición: ",
+        .model = "Modelo: ",
+        .length = "Largo: ",
+        .width = "Ancho: ",
+        .boardWeight = "Peso: ",
+        .metres = " m",
+        .kilograms = " kg",
+        .decimalMark = ',',
+    };
     return LanguageTexts{
         .listLanguage = "Español",
         .listLangShort = "ES",
@@ -178,31 +178,17 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .notifiTitle = gameName,
         .notifiContent = "¡Puedes ser el mejor! ¡Vuelve pronto y pon a prueba tus habilidades!",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1,74 m", "66 kg", "patinar al amanecer"),
-                RunnerCard("Viziz", "Lumaport", "1,68 m", "58 kg", "pintar murales callejeros"),
-                RunnerCard("Bramble", "Old Kestra", "1,81 m", "74 kg",
-                           "cultivar huertos en las azoteas"),
-                RunnerCard("Tikka", "Vanto City", "1,62 m", "52 kg", "hacer beatbox en el metro"),
-                RunnerCard("Juno Brix", "Solbridge", "1,77 m", "70 kg", "parkour por los muelles"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1,85 m", "81 kg", "arreglar motos antiguas"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1,59 m", "47 kg",
-                           "coleccionar billetes de autobús"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1,05 m", "0,30 m", "3,2 kg"),
-                BoardCard("Zododuza ZI", "1,12 m", "0,33 m", "3,6 kg"),
-                BoardCard("Tramline T7", "1,20 m", "0,31 m", "4,1 kg"),
-                BoardCard("Rooftop Glide", "1,08 m", "0,34 m", "3,4 kg"),
-                BoardCard("Neon Ripper", "1,15 m", "0,29 m", "3,0 kg"),
-                BoardCard("Metro Dash MX", "1,25 m", "0,35 m", "4,5 kg"),
-                BoardCard("Alley Cat 9", "0,98 m", "0,28 m", "2,7 kg"),
-                BoardCard("Skyline Drift", "1,18 m", "0,32 m", "3,8 kg"),
-                BoardCard("Crosswalk Zebra", "1,10 m", "0,36 m", "3,9 kg"),
-                BoardCard("Boulevard Bolt", "1,30 m", "0,33 m", "4,8 kg"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "patinar al amanecer",
+                                                   "pintar murales callejeros",
+                                                   "cultivar huertos en las azoteas",
+                                                   "hacer beatbox en el metro",
+                                                   "parkour por los muelles",
+                                                   "arreglar motos antiguas",
+                                                   "coleccionar billetes de autobús",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"PAQUETE PEQUEÑO", "PAQUETE GRANDE", "PAQUETE DE LUJO"},
         .otherNameItemBonus = {"PAQUETE DE MONEDAS", "PAQUETE DE LLAVES", "HOVERBOARD",
                                "SALIDA RÁPIDA", "POTENCIADOR DE PUNTOS"},

@@ -1,24 +1,23 @@
 // Texts of the Vietnamese edition.
+#include "services/CardTable.h"
 #include "services/LanguageTexts.h"
-
-namespace {
-
-std::string RunnerCard(const std::string& name, const std::string& from, const std::string& height,
-                       const std::string& weight, const std::string& hobby) {
-    return "Tên: " + name + "\nQuê quán: " + from + "\nChiều cao: " + height +
-           "\nCân nặng: " + weight + "\nSở thích: " + hobby;
-}
-
-std::string BoardCard(const std::string& model, const std::string& length, const std::string& width,
-                      const std::string& weight) {
-    return "Mẫu: " + model + "\nChiều dài: " + length + "\nChiều rộng: " + width +
-           "\nCân nặng: " + weight;
-}
-
-}  // namespace
 
 LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusInvite) {
     const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const CardLabels cardLabels{
+        .name = "Tên: ",
+        .from = "Quê quán: ",
+        .height = "Chiều cao: ",
+        .weight = "Cân nặng: ",
+        .hobby = "Sở thích: ",
+        .model = "Mẫu: ",
+        .length = "Chiều dài: ",
+        .width = "Chiều rộng: ",
+        .boardWeight = "Cân nặng: ",
+        .metres = " m",
+        .kilograms = " kg",
+        .decimalMark = ',',
+    };
     return LanguageTexts{
         .listLanguage = "Tiếng Việt",
         .listLangShort = "VN",
@@ -178,29 +177,17 @@ LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusI
         .notifiContent =
             "Bạn có thể là người giỏi nhất! Mau quay lại và thử thách kỹ năng của mình!",
 
-        .heroInfoHero =
-            {
-                RunnerCard("Dashel", "Brixhaven", "1,74 m", "66 kg", "trượt ván lúc bình minh"),
-                RunnerCard("Viziz", "Lumaport", "1,68 m", "58 kg", "vẽ tranh tường đường phố"),
-                RunnerCard("Bramble", "Old Kestra", "1,81 m", "74 kg", "làm vườn trên sân thượng"),
-                RunnerCard("Tikka", "Vanto City", "1,62 m", "52 kg", "beatbox trên tàu điện ngầm"),
-                RunnerCard("Juno Brix", "Solbridge", "1,77 m", "70 kg", "parkour ở bến cảng"),
-                RunnerCard("Ozzi Volt", "Marrowby", "1,85 m", "81 kg", "sửa xe tay ga cũ"),
-                RunnerCard("Mimsy Lark", "Quillgate", "1,59 m", "47 kg", "sưu tầm vé xe buýt"),
-            },
-        .heroInfoHoverboard =
-            {
-                BoardCard("Curbstone C1", "1,05 m", "0,30 m", "3,2 kg"),
-                BoardCard("Zododuza ZI", "1,12 m", "0,33 m", "3,6 kg"),
-                BoardCard("Tramline T7", "1,20 m", "0,31 m", "4,1 kg"),
-                BoardCard("Rooftop Glide", "1,08 m", "0,34 m", "3,4 kg"),
-                BoardCard("Neon Ripper", "1,15 m", "0,29 m", "3,0 kg"),
-                BoardCard("Metro Dash MX", "1,25 m", "0,35 m", "4,5 kg"),
-                BoardCard("Alley Cat 9", "0,98 m", "0,28 m", "2,7 kg"),
-                BoardCard("Skyline Drift", "1,18 m", "0,32 m", "3,8 kg"),
-                BoardCard("Crosswalk Zebra", "1,10 m", "0,36 m", "3,9 kg"),
-                BoardCard("Boulevard Bolt", "1,30 m", "0,33 m", "4,8 kg"),
-            },
+        .heroInfoHero = CardTable::RunnerCards(cardLabels,
+                                               {
+                                                   "trượt ván lúc bình minh",
+                                                   "vẽ tranh tường đường phố",
+                                                   "làm vườn trên sân thượng",
+                                                   "beatbox trên tàu điện ngầm",
+                                                   "parkour ở bến cảng",
+                                                   "sửa xe tay ga cũ",
+                                                   "sưu tầm vé xe buýt",
+                                               }),
+        .heroInfoHoverboard = CardTable::BoardCards(cardLabels),
         .shopPackage = {"GÓI NHỎ", "GÓI LỚN", "GÓI XA HOA"},
         .otherNameItemBonus = {"GÓI XU", "GÓI CHÌA KHÓA", "VÁN BAY", "XUẤT PHÁT NHANH",
                                "TĂNG ĐIỂM"},

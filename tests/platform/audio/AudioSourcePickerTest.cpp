@@ -16,6 +16,7 @@ class AudioSourcePickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         device.Open(AudioDevice::Mode::null);
+        world.Services().Provide(device);
         for (int i = 0; i < 4; ++i) {
             GameObject* object = world.CreateObject("oneShot" + std::to_string(i));
             sources.push_back(object->AddComponent<AudioSource>());

@@ -13,7 +13,10 @@ namespace {
 
 class AudioSourceTest : public ::testing::Test {
 protected:
-    void SetUp() override { device.Open(AudioDevice::Mode::null); }
+    void SetUp() override {
+        device.Open(AudioDevice::Mode::null);
+        world.Services().Provide(device);
+    }
 
     AudioSource* NewSource(const std::string& name = "speaker") {
         return world.CreateObject(name)->AddComponent<AudioSource>();
@@ -265,16 +268,20 @@ TEST_F(AudioSourceTest, CannotPlayOnAnInactiveObject) {
     EXPECT_TRUE(log.Contains("while disabled or inactive"));
 }
 
+// A closed device, and a world without any, leave the sources silent but keeping time.
 TEST_F(AudioSourceTest, WorksTheSameWithNoDeviceOpen) {
-    device.Close();
-    EXPECT_EQ(AudioDevice::Active(), nullptr);
-    AudioSource* source = NewSource();
-    source->clip = halfSecond;
-    source->Play();
-    Frames(3);
-    EXPECT_TRUE(source->IsPlaying());
-    Frames(1);
-    EXPECT_FALSE(source->IsPlaying());
+    for (bool worldHasDevice : {true, false}) {
+        SCOPED_TRACE(worldHasDevice ? "closed device" : "no device");
+        device.Close();
+        if (!worldHasDevice) world.Services().Remove<AudioDevice>();
+        AudioSource* source = NewSource();
+        source->clip = halfSecond;
+        source->Play();
+        Frames(3);
+        EXPECT_TRUE(source->IsPlaying());
+        Frames(1);
+        EXPECT_FALSE(source->IsPlaying());
+    }
 }
 
 TEST_F(AudioSourceTest, TheConsoleCanPlayAndAskByName) {

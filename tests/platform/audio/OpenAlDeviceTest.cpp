@@ -5,7 +5,6 @@
 #include "AudioTestClips.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -21,25 +20,28 @@ protected:
         if (!device.Open(AudioDevice::Mode::openAl)) {
             GTEST_SKIP() << "OpenAL would not open here: " << device.Description();
         }
+        world.Services().Provide(device);
     }
 
     // Looping, so that OpenAL still reports it playing however slow the machine is.
     AudioSource* PlayNew(const char* name, const AudioClipRef& clip) {
-        auto* source = world.CreateObject(name)->AddComponent<AudioSource>();
+        return PlayNew(world, name, clip);
+    }
+    static AudioSource* PlayNew(World& in, const char* name, const AudioClipRef& clip) {
+        auto* source = in.CreateObject(name)->AddComponent<AudioSource>();
         source->clip = clip;
         source->loop = true;
         source->Play();
         return source;
     }
 
-    World world;  // made after the device, gone before it, as in the app
     AudioDevice device;
-    AudioClipRef button = SoundBank::Find("audioButton");
+    World world;  // made after the device, gone before it, as in the app
+    AudioClipRef button = TestClip("click", 0.25f);
 };
 
 TEST_F(OpenAlDeviceTest, PlaysClipsUploadingEachClipOnce) {
     EXPECT_TRUE(device.IsAudible());
-    EXPECT_EQ(AudioDevice::Active(), &device);
     EXPECT_EQ(device.Description().rfind("OpenAL: ", 0), 0u);
     EXPECT_EQ(device.BufferCount(), 0u);  // nothing is uploaded before it is played
 
@@ -58,7 +60,7 @@ TEST_F(OpenAlDeviceTest, PlaysClipsUploadingEachClipOnce) {
     // Whether a source plays is the same answer as on the null device.
     first->SetLoop(false);
     for (int i = 0; i < 3; ++i) world.RunFrame(eighthFrame);
-    EXPECT_FALSE(first->IsPlaying());  // the 0.08 s click is over
+    EXPECT_FALSE(first->IsPlaying());  // the quarter-second click is over
     EXPECT_TRUE(second->IsPlaying());
     world.RunFrame(eighthFrame);
     EXPECT_FALSE(second->IsPlaying());
@@ -74,7 +76,6 @@ TEST_F(OpenAlDeviceTest, DestroyedSourcesAndAClosedDeviceLetGoOfOpenAl) {
 
     AudioSource* survivor = PlayNew("survivor", button);
     device.Close();
-    EXPECT_EQ(AudioDevice::Active(), nullptr);
     EXPECT_FALSE(device.IsAudible());
     survivor->Play();  // silent now, still keeping time
     EXPECT_TRUE(survivor->IsPlaying());
@@ -91,7 +92,26 @@ TEST_F(OpenAlDeviceTest, TheAutomaticModeTakesTheNullDriverAsAskingForSilence) {
     EXPECT_FALSE(automatic.Open(AudioDevice::Mode::automatic));
     EXPECT_TRUE(automatic.IsOpen());
     EXPECT_EQ(automatic.Description(), "null");
-    EXPECT_EQ(AudioDevice::Active(), &automatic);
+}
+
+// Each world plays on the device of its own services: a second world beside this one, on the
+// null device or on none, never takes OpenAL sources from this world's device.
+TEST_F(OpenAlDeviceTest, AWorldPlaysOnlyOnItsOwnDevice) {
+    AudioDevice silent;
+    silent.Open(AudioDevice::Mode::null);
+    World quiet;
+    quiet.Services().Provide(silent);
+    World deviceless;
+    AudioSource* onNull = PlayNew(quiet, "elsewhere", button);
+    AudioSource* onNothing = PlayNew(deviceless, "nowhere", button);
+    EXPECT_EQ(device.SourceCount(), 0u);
+    EXPECT_EQ(device.BufferCount(), 0u);
+    EXPECT_TRUE(onNull->IsPlaying());
+    EXPECT_TRUE(onNothing->IsPlaying());
+
+    PlayNew("here", button);
+    EXPECT_EQ(device.SourceCount(), 1u);
+    EXPECT_EQ(device.PlayingSourceCount(), 1u);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <array>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "platform/anim/Animator.h"
@@ -17,7 +20,12 @@ protected:
     void SetUp() override {
         RegisterComponents();
         ComponentRegistry::Add<Animator>();
+        Layers::NameGameLayers(layers);
     }
+
+    // The layers the test data names, as a game would name them at start-up.
+    static constexpr std::array<std::string_view, 3> layers = {"RQX-Terrain", "RQX-Item",
+                                                               "RQX-Effect"};
 
     void Write(const std::string& relative, const std::string& text) {
         WriteFile(folder.Path(), relative, text);

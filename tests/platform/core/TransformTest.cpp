@@ -1,7 +1,13 @@
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "platform/audio/LogCapture.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/World.h"
@@ -92,14 +98,43 @@ TEST(TransformTest, FindsChildrenByNameOrPathAndComponentsUpAndDownTheTree) {
 }
 
 TEST(TransformTest, LayersAreLookedUpByName) {
+    constexpr std::array<std::string_view, 4> gameLayers = {"Hero", "Barrier", "", "Night"};
+    Layers::NameGameLayers(gameLayers);
     EXPECT_EQ(Layers::NameToLayer("Default"), 0);
-    EXPECT_EQ(Layers::LayerToName(Layers::NameToLayer("RQX-Night")), "RQX-Night");
-    for (const char* name : {"RQX-Hero", "RQX-Barrier", "RQX-Terrain", "RQX-Night", "UI"}) {
-        EXPECT_GE(Layers::NameToLayer(name), 0) << name;
-    }
+    EXPECT_EQ(Layers::NameToLayer("UI"), 5);
+    EXPECT_EQ(Layers::NameToLayer("Hero"), Layers::firstGameLayer);
+    EXPECT_EQ(Layers::NameToLayer("Night"), Layers::firstGameLayer + 3);
+    EXPECT_EQ(Layers::LayerToName(Layers::NameToLayer("Night")), "Night");
+    EXPECT_EQ(Layers::LayerToName(Layers::firstGameLayer + 2), "");
+    EXPECT_EQ(Layers::LayerToName(Layers::count), "");
     EXPECT_EQ(Layers::NameToLayer("Nope"), -1);
     EXPECT_EQ(Layers::NameToLayer(""), -1);
     EXPECT_EQ(Layers::Mask({"Default", "Nope"}), 1u);
+    EXPECT_EQ(Layers::Mask({"Hero", "Barrier"}), 3u << Layers::firstGameLayer);
+}
+
+// Naming again replaces the game's names and never the engine's; a name taken twice, or more
+// names than layers, is logged and the rest still named.
+TEST(TransformTest, GameLayerNamesReplaceEarlierOnesAndRefuseClashes) {
+    constexpr std::array<std::string_view, 2> first = {"Old", "Older"};
+    Layers::NameGameLayers(first);
+    std::vector<std::string> many = {"UI", "Hero", "Hero"};
+    for (int i = 0; i < Layers::count; ++i) many.push_back("Extra" + std::to_string(i));
+    std::vector<std::string_view> views(many.begin(), many.end());
+    {
+        LogCapture log;
+        Layers::NameGameLayers(views);
+        EXPECT_TRUE(log.Contains("'UI' is already layer 5"));
+        EXPECT_TRUE(log.Contains("'Hero' is already layer 9"));
+        EXPECT_TRUE(log.Contains("no layer left for 'Extra"));
+    }
+    EXPECT_EQ(Layers::NameToLayer("Old"), -1);
+    EXPECT_EQ(Layers::NameToLayer("UI"), 5);
+    EXPECT_EQ(Layers::LayerToName(Layers::firstGameLayer), "");
+    EXPECT_EQ(Layers::NameToLayer("Hero"), Layers::firstGameLayer + 1);
+    EXPECT_EQ(Layers::LayerToName(Layers::firstGameLayer + 2), "");
+    EXPECT_EQ(Layers::NameToLayer("Extra0"), Layers::firstGameLayer + 3);
+    EXPECT_EQ(Layers::LayerToName(Layers::count - 1), "Extra20");
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ class WidgetWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         WorldInput().SetScreenSize({480, 800});
+        // Canvases laid out on the screen's size, as a game sets its own at start-up.
+        Canvas::SetDefaultReferenceResolution({480, 800});
         inputRegistration = world.AddSystem(input);
         eventsRegistration = world.AddSystem(events);
         canvas = world.CreateObject("Canvas");
@@ -53,6 +55,7 @@ protected:
         receiver = world.CreateObject("Receiver");
         log = receiver->AddComponent<CallLog>();
     }
+    void TearDown() override { Canvas::SetDefaultReferenceResolution(defaultReference); }
     // The world's input: its screen size and its event queue.
     Input& WorldInput() { return world.Services().Get<Input>(); }
 
@@ -97,6 +100,7 @@ protected:
         Release(to);
     }
 
+    const glm::vec2 defaultReference = Canvas::DefaultReferenceResolution();  // put back after
     InputSystem input;
     UiEventSystem events;
     World world;

@@ -1,4 +1,4 @@
-#include "platform/audio/ChaserSounds.h"
+#include "sounds/ChaserSounds.h"
 
 #include <array>
 #include <cmath>

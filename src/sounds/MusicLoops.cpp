@@ -1,4 +1,4 @@
-#include "platform/audio/MusicLoops.h"
+#include "sounds/MusicLoops.h"
 
 #include <array>
 #include <map>

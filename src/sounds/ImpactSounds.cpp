@@ -1,4 +1,4 @@
-#include "platform/audio/ImpactSounds.h"
+#include "sounds/ImpactSounds.h"
 
 #include <array>
 #include <cmath>

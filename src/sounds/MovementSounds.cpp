@@ -1,4 +1,4 @@
-#include "platform/audio/MovementSounds.h"
+#include "sounds/MovementSounds.h"
 
 #include <algorithm>
 #include <array>

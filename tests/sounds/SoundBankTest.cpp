@@ -8,8 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
-#include "platform/audio/SoundBank.h"
+#include "platform/audio/LogCapture.h"
+#include "sounds/SoundBank.h"
 
 using ::testing::ElementsAreArray;
 

@@ -1,4 +1,4 @@
-#include "platform/audio/InterfaceSounds.h"
+#include "sounds/InterfaceSounds.h"
 
 #include <algorithm>
 #include <array>

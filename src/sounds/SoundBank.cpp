@@ -1,4 +1,4 @@
-#include "platform/audio/SoundBank.h"
+#include "sounds/SoundBank.h"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/audio/ChaserSounds.h"
-#include "platform/audio/ImpactSounds.h"
-#include "platform/audio/InterfaceSounds.h"
-#include "platform/audio/MovementSounds.h"
-#include "platform/audio/MusicLoops.h"
+#include "sounds/ChaserSounds.h"
+#include "sounds/ImpactSounds.h"
+#include "sounds/InterfaceSounds.h"
+#include "sounds/MovementSounds.h"
+#include "sounds/MusicLoops.h"
 
 namespace {
 
