@@ -13,5 +13,9 @@ struct GameTime {
     double time = 0.0;  // game seconds since start
     double unscaledTime = 0.0;
     int64_t frameCount = 0;  // frames begun so far
+    double fixedTime = 0.0;  // game seconds at the end of the latest fixed step
+    // How far this frame's game time is past the latest fixed step, in fixed steps: [0, 1).
+    // Interpolated bodies are drawn this far between their last two fixed-step poses.
+    float interpolationFraction = 0.0f;
     bool inFixedStep = false;
 };

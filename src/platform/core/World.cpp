@@ -253,6 +253,7 @@ void World::RunFrame(float frameSeconds) {
     for (FrameSystem* system : systems) system->BeforeFrame(*this);
     RunStarts();
     RunFixedSteps();
+    for (FrameSystem* system : systems) system->AfterFixedSteps(*this);
     RunStarts();
     ForEachLive([](Behaviour& component) { component.Update(); });
     timers.RunDue(time.time);
@@ -276,6 +277,7 @@ void World::RunFixedSteps() {
            steps < GameTime::maxFixedStepsPerFrame) {
         time.inFixedStep = true;
         time.deltaTime = GameTime::fixedDeltaTime;
+        time.fixedTime += GameTime::fixedDeltaTime;
         ForEachLive([](Behaviour& component) { component.FixedUpdate(); });
         for (FrameSystem* system : systems) system->AfterFixedStep(*this);
         time.inFixedStep = false;
@@ -286,6 +288,9 @@ void World::RunFixedSteps() {
     if (steps == GameTime::maxFixedStepsPerFrame) {
         fixedAccumulator = std::min(fixedAccumulator, double{GameTime::fixedDeltaTime});
     }
+    // The accumulator may sit a rounding tolerance below zero or, after a stall, at a whole step.
+    double fraction = fixedAccumulator / GameTime::fixedDeltaTime;
+    time.interpolationFraction = static_cast<float>(std::clamp(fraction, 0.0, 0.999999));
     time.deltaTime = frameDelta;
 }
 

@@ -27,6 +27,8 @@ public:
     virtual ~FrameSystem() = default;
     virtual void BeforeFrame(World& world) { (void)world; }
     virtual void AfterFixedStep(World& world) { (void)world; }
+    // Once a frame after its fixed steps (also when none ran), before any Update.
+    virtual void AfterFixedSteps(World& world) { (void)world; }
     virtual void Render(World& world) { (void)world; }
 };
 
