@@ -5,8 +5,9 @@
 //
 // A frame (RunFrame) runs, in order: the systems' input step; pending Starts; fixed steps (every
 // FixedUpdate, then the systems' physics step, as often as 0.02 s of game time have passed);
-// Updates; timers and routine waits; the animation step (AnimationUpdate); LateUpdates; the
-// systems' render step; end-of-frame routines; destroys that are due; a requested scene load.
+// the systems' after-fixed-steps step (interpolated poses); Updates; timers and routine waits; the
+// animation step (AnimationUpdate); LateUpdates; the systems' render step; end-of-frame routines;
+// destroys that are due; a requested scene load.
 #include <functional>
 #include <map>
 #include <memory>

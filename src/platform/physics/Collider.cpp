@@ -13,8 +13,11 @@ void Collider::Reflect(FieldVisitor& visitor) {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    Rigidbody* rigidbody = GetGameObject().GetComponent<Rigidbody>();
-    return rigidbody && rigidbody->IsActiveAndEnabled() ? rigidbody : nullptr;
+    for (const GameObject* link = &GetGameObject(); link; link = link->Parent()) {
+        Rigidbody* rigidbody = link->GetComponent<Rigidbody>();
+        if (rigidbody && rigidbody->IsActiveAndEnabled()) return rigidbody;
+    }
+    return nullptr;
 }
 
 void Collider::OnEnable() {

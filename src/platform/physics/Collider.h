@@ -1,8 +1,9 @@
 #pragma once
 // The base of every collider: a shape on its object, offset by `center` in the object's frame and
-// scaled with the object. A collider on an object with a Rigidbody moves with that body; one
-// without is static (it may still be moved by its Transform, and is then placed anew each fixed
-// step). A trigger reports OnTriggerEnter/Stay/Exit instead of pushing anything.
+// scaled with the object. A collider on an object with a Rigidbody, or below one, is part of
+// that body and moves with it; one with none above it is static (it may still be moved by its
+// Transform, and is then placed anew each fixed step). A trigger reports OnTriggerEnter/Stay/
+// Exit instead of pushing anything.
 #include <cstdint>
 
 #include <glm/vec3.hpp>
@@ -20,7 +21,7 @@ public:
 
     void Reflect(FieldVisitor& visitor) override;
 
-    // The enabled Rigidbody on this collider's object, or nullptr.
+    // The enabled Rigidbody on this collider's object or the nearest above it, or nullptr.
     Rigidbody* AttachedRigidbody() const;
 
     // Used by the physics layer. A new Bullet shape for these fields at an object scale of

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -110,40 +111,48 @@ void ContactTracker::NotifySide(Collider& receiver, Collider& other, const Pair&
         collision.contacts =
             pointsValid ? std::span<const ContactPoint>(contacts) : std::span<const ContactPoint>();
     }
+    // The receiver's object hears of it, and so does its rigidbody's object when that is another
+    // (a runner's controller on the root, its colliders on children).
+    Rigidbody* rigidbody = receiver.AttachedRigidbody();
+    GameObject* bodyObject = rigidbody ? &rigidbody->GetGameObject() : nullptr;
     Ref<Collider> receiverRef(&receiver);
     Ref<Collider> otherRef(&other);
-    // Indexes and fresh lookups: a hook may add components, or disable or unload anything.
-    for (size_t i = 0;; ++i) {
-        Collider* self = receiverRef.Get();
-        Collider* them = otherRef.Get();
-        if (!self || !them) return;
-        const auto& components = self->GetGameObject().Components();
-        if (i >= components.size()) return;
-        Behaviour& component = *components[i];
-        if (!component.IsActiveAndEnabled()) continue;
-        if (pair.trigger) {
-            switch (phase) {
-                case Phase::enter:
-                    component.OnTriggerEnter(*them);
-                    break;
-                case Phase::stay:
-                    component.OnTriggerStay(*them);
-                    break;
-                case Phase::exit:
-                    component.OnTriggerExit(*them);
-                    break;
-            }
-        } else {
-            switch (phase) {
-                case Phase::enter:
-                    component.OnCollisionEnter(collision);
-                    break;
-                case Phase::stay:
-                    component.OnCollisionStay(collision);
-                    break;
-                case Phase::exit:
-                    component.OnCollisionExit(collision);
-                    break;
+    Ref<GameObject> audiences[] = {&receiver.GetGameObject(),
+                                   bodyObject != &receiver.GetGameObject() ? bodyObject : nullptr};
+    for (const Ref<GameObject>& audience : audiences) {
+        // Indexes and fresh lookups: a hook may add components, or disable or unload anything.
+        for (size_t i = 0;; ++i) {
+            Collider* them = otherRef.Get();
+            GameObject* listener = audience.Get();
+            if (!receiverRef || !them || !listener) return;
+            const auto& components = listener->Components();
+            if (i >= components.size()) break;
+            Behaviour& component = *components[i];
+            if (!component.IsActiveAndEnabled()) continue;
+            if (pair.trigger) {
+                switch (phase) {
+                    case Phase::enter:
+                        component.OnTriggerEnter(*them);
+                        break;
+                    case Phase::stay:
+                        component.OnTriggerStay(*them);
+                        break;
+                    case Phase::exit:
+                        component.OnTriggerExit(*them);
+                        break;
+                }
+            } else {
+                switch (phase) {
+                    case Phase::enter:
+                        component.OnCollisionEnter(collision);
+                        break;
+                    case Phase::stay:
+                        component.OnCollisionStay(collision);
+                        break;
+                    case Phase::exit:
+                        component.OnCollisionExit(collision);
+                        break;
+                }
             }
         }
     }

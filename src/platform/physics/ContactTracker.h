@@ -1,11 +1,11 @@
 #pragma once
 // Turns the touching collider pairs of each fixed step into enter, stay and exit callbacks on
-// the colliders' objects: a pair new this step enters, one seen in the step before stays, one
-// gone exits. Trigger pairs call OnTrigger*, others OnCollision* with the contact points. Pairs
-// are kept by collider id and reached through Refs, so hooks may disable or destroy anything:
-// a receiver that is gone, or no longer active and enabled, is skipped, and no exit is
-// reported for a collider that no longer exists. Buffers keep their capacity: steady steps
-// allocate nothing. Main thread only.
+// the colliders' objects (and their rigidbodies' objects, when those are others): a pair new this
+// step enters, one seen in the step before stays, one gone exits. Trigger pairs call OnTrigger*,
+// others OnCollision* with the contact points. Pairs are kept by collider id and reached through
+// Refs, so hooks may disable or destroy anything: a receiver that is gone, or no longer active and
+// enabled, is skipped, and no exit is reported for a collider that no longer exists. Buffers keep
+// their capacity: steady steps allocate nothing. Main thread only.
 #include <cstdint>
 #include <vector>
 

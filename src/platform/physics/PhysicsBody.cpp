@@ -32,10 +32,22 @@ uint64_t PhysicsBody::BuildHash(const Collider& collider) {
     return Collider::HashFloats(collider.ShapeHash(), values, 7);
 }
 
+Placement PhysicsBody::RelativePlacement(const GameObject& object, const GameObject& ancestor) {
+    if (&object == &ancestor) return {};
+    glm::mat4 chain(1.0f);
+    glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    for (const GameObject* link = &object; link && link != &ancestor; link = link->Parent()) {
+        chain = link->GetTransform().LocalMatrix() * chain;
+        rotation = link->GetTransform().localRotation * rotation;
+    }
+    // The ancestor's own scale stretches the offsets (its rotation is the body's).
+    glm::vec3 position = ancestor.GetTransform().LossyScale() * glm::vec3(chain[3]);
+    return {position, glm::normalize(rotation)};
+}
+
 PhysicsBody::PhysicsBody(Rigidbody& body, std::span<Collider* const> solids)
     : owner(body.GetGameObject()), rigidbody(&body), parts(solids.begin(), solids.end()) {
     const Transform& transform = owner.GetTransform();
-    builtScale = AbsoluteScale(transform);
     layer = LayerOf(owner);
     kinematicBuilt = body.isKinematic;
     freezeBuilt = body.freezeRotation;
@@ -44,9 +56,13 @@ PhysicsBody::PhysicsBody(Rigidbody& body, std::span<Collider* const> solids)
     compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
     for (size_t i = 0; i < parts.size(); ++i) {
         Collider& part = *parts[i];
-        shapes.emplace_back(part.MakeShape(builtScale));
-        btTransform offset(btQuaternion::getIdentity(), ToBullet(part.center * builtScale));
-        compound->addChildShape(offset, shapes.back().get());
+        glm::vec3 scale = AbsoluteScale(part.GetTransform());
+        placements.push_back(RelativePlacement(part.GetGameObject(), owner));
+        const Placement& placement = placements.back();
+        shapes.emplace_back(part.MakeShape(scale));
+        glm::vec3 offset = placement.position + placement.rotation * (part.center * scale);
+        compound->addChildShape(btTransform(ToBullet(placement.rotation), ToBullet(offset)),
+                                shapes.back().get());
         part.body = this;
         part.childIndex = static_cast<int>(i);
         part.builtHash = BuildHash(part);
@@ -101,9 +117,11 @@ PhysicsBody::PhysicsBody(Rigidbody& body, std::span<Collider* const> solids)
 }
 
 PhysicsBody::PhysicsBody(Collider& collider, Rigidbody* followed)
-    : owner(collider.GetGameObject()), follows(followed), lone(&collider) {
-    builtScale = AbsoluteScale(owner.GetTransform());
-    layer = LayerOf(owner);
+    : owner(followed ? followed->GetGameObject() : collider.GetGameObject()),
+      follows(followed),
+      lone(&collider) {
+    builtScale = AbsoluteScale(collider.GetTransform());
+    layer = LayerOf(collider.GetGameObject());
     triggerBuilt = collider.isTrigger;
     shapes.emplace_back(collider.MakeShape(builtScale));
     object = std::make_unique<btCollisionObject>();
@@ -149,30 +167,39 @@ Collider* PhysicsBody::ColliderAt(int childIndex) const {
 }
 
 bool PhysicsBody::Changed() const {
-    if (LayerOf(owner) != layer) return true;
+    if (LayerOf(lone ? lone->GetGameObject() : owner) != layer) return true;
     if (rigidbody && (rigidbody->isKinematic != kinematicBuilt ||
                       rigidbody->freezeRotation != freezeBuilt || rigidbody->mass != massBuilt)) {
         return true;
     }
     if (lone) return BuildHash(*lone) != lone->builtHash;
-    for (const Collider* part : parts) {
-        if (BuildHash(*part) != part->builtHash) return true;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Collider& part = *parts[i];
+        if (BuildHash(part) != part.builtHash) return true;
+        // A collider below the body that moved within it (the body's own never does).
+        if (&part.GetGameObject() != &owner &&
+            RelativePlacement(part.GetGameObject(), owner) != placements[i]) {
+            return true;
+        }
     }
     return false;
 }
 
 btTransform PhysicsBody::TransformPose() const {
-    const Transform& transform = owner.GetTransform();
-    glm::quat rotation = transform.Rotation();
-    glm::vec3 position = transform.Position();
-    if (lone) {
-        // A following trigger goes where its body is in the physics world, not where it is drawn.
-        if (follows && follows->body && follows->body->IsDynamic() && follows->hasPose) {
-            position = follows->currentPosition;
-            rotation = follows->currentRotation;
-        }
-        position += rotation * (lone->center * builtScale);
+    if (!lone) {
+        const Transform& transform = owner.GetTransform();
+        return btTransform(ToBullet(transform.Rotation()), ToBullet(transform.Position()));
     }
+    const Transform& own = lone->GetTransform();
+    glm::vec3 position = own.Position();
+    glm::quat rotation = own.Rotation();
+    if (follows && follows->body && follows->body->IsDynamic() && follows->hasPose) {
+        // A following trigger goes where its body is in the physics world, not where it is drawn.
+        Placement placement = RelativePlacement(lone->GetGameObject(), owner);
+        position = follows->currentPosition + follows->currentRotation * placement.position;
+        rotation = follows->currentRotation * placement.rotation;
+    }
+    position += rotation * (lone->center * builtScale);
     return btTransform(ToBullet(rotation), ToBullet(position));
 }
 

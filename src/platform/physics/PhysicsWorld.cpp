@@ -190,8 +190,11 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     collider.id = 0;
-    RemoveBodiesOf(collider.GetGameObject());
-    MarkChanged(collider.GetGameObject());
+    if (collider.body) {
+        GameObject& owner = collider.body->Owner();
+        RemoveBodiesOf(owner);
+        MarkChanged(owner);
+    }
 }
 
 void PhysicsWorld::AddRigidbody(Rigidbody& rigidbody) {
@@ -201,8 +204,14 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rigidbody) {
 
 void PhysicsWorld::RemoveRigidbody(Rigidbody& rigidbody) {
     rigidbody.registered = false;
-    RemoveBodiesOf(rigidbody.GetGameObject());
-    MarkChanged(rigidbody.GetGameObject());
+    GameObject& object = rigidbody.GetGameObject();
+    RemoveBodiesOf(object);
+    // Its colliders, below it too, become static or join a rigidbody further up.
+    std::vector<Collider*>& colliders = impl->colliders;
+    colliders.clear();
+    object.GetComponentsInChildren(colliders, /*includeInactive=*/true);
+    for (Collider* collider : colliders) MarkChanged(collider->GetGameObject());
+    MarkChanged(object);
 }
 
 void PhysicsWorld::MarkChanged(GameObject& object) {
@@ -226,20 +235,71 @@ void PhysicsWorld::ApplyChanges() {
         if (body->Changed()) MarkChanged(body->Owner());
     }
     for (size_t i = 0; i < impl->changed.size(); ++i) {
+        // Rebuilds may add more objects to the list: they are built in this pass too.
         if (GameObject* object = impl->changed[i].Get()) Rebuild(*object);
     }
     impl->changed.clear();
 }
 
-void PhysicsWorld::Rebuild(GameObject& object) {
+namespace {
+
+Rigidbody* RegisteredRigidbody(const GameObject& object) {
+    Rigidbody* rigidbody = object.GetComponent<Rigidbody>();
+    return rigidbody && PhysicsWorld::IsRegistered(*rigidbody) ? rigidbody : nullptr;
+}
+
+// The rigidbody on the object or the nearest above it.
+Rigidbody* NearestRigidbody(const GameObject& object) {
+    for (const GameObject* link = &object; link; link = link->Parent()) {
+        if (Rigidbody* rigidbody = RegisteredRigidbody(*link)) return rigidbody;
+    }
+    return nullptr;
+}
+
+// The registered colliders on `object` and, when `descend`, below it down to (not into)
+// objects with rigidbodies of their own.
+void GatherColliders(GameObject& object, bool descend, std::vector<Collider*>& out) {
+    size_t first = out.size();
+    object.GetComponents(out);
+    out.erase(
+        std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                       [](Collider* collider) { return !PhysicsWorld::IsRegistered(*collider); }),
+        out.end());
+    if (!descend) return;
+    for (GameObject* child : object.Children()) {
+        if (child->ActiveInHierarchy() && !RegisteredRigidbody(*child)) {
+            GatherColliders(*child, true, out);
+        }
+    }
+}
+
+}  // namespace
+
+bool PhysicsWorld::IsRegistered(const Collider& collider) {
+    return collider.id != 0;
+}
+
+bool PhysicsWorld::IsRegistered(const Rigidbody& rigidbody) {
+    return rigidbody.registered;
+}
+
+void PhysicsWorld::Rebuild(GameObject& changedObject) {
+    // A collider below a rigidbody is part of that body: the body is what is built anew.
+    Rigidbody* rigidbody = NearestRigidbody(changedObject);
+    GameObject& object = rigidbody ? rigidbody->GetGameObject() : changedObject;
     RemoveBodiesOf(object);
     if (object.IsDestroying() || !object.ActiveInHierarchy()) return;
-    Rigidbody* rigidbody = object.GetComponent<Rigidbody>();
-    if (rigidbody && !rigidbody->registered) rigidbody = nullptr;
     std::vector<Collider*>& colliders = impl->colliders;
     colliders.clear();
-    object.GetComponents(colliders);
-    std::erase_if(colliders, [](Collider* collider) { return collider->id == 0; });
+    GatherColliders(object, rigidbody != nullptr, colliders);
+    // Colliders may still be in bodies built before this rigidbody came (as static colliders
+    // or in a body further up): those bodies go and are built again without them.
+    for (Collider* collider : colliders) {
+        if (!collider->body) continue;
+        GameObject& previousOwner = collider->body->Owner();
+        RemoveBodiesOf(previousOwner);
+        MarkChanged(previousOwner);
+    }
 
     auto add = [&](std::unique_ptr<PhysicsBody> body) {
         if (body->BulletRigidBody()) {

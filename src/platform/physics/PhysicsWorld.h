@@ -66,6 +66,9 @@ public:
     void RemoveCollider(Collider& collider);
     void AddRigidbody(Rigidbody& rigidbody);
     void RemoveRigidbody(Rigidbody& rigidbody);
+    // Whether a component is enabled and known to its physics world.
+    static bool IsRegistered(const Collider& collider);
+    static bool IsRegistered(const Rigidbody& rigidbody);
 
 private:
     struct Impl;

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace {
 
@@ -81,6 +83,70 @@ TEST(QueryTest, SphereOverlapsListTheCollidersOnTheirLayers) {
     }
     EXPECT_EQ(scene.physics.OverlapSphere({0, 0, 4}, 0.2f, found, allLayers), 1);
     EXPECT_EQ(scene.physics.OverlapSphere({0, 5, 4}, 1.0f, found, allLayers), 0);
+}
+
+TEST(QueryTest, EveryShapeIsWhereItsFieldsSay) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> add;
+        float top;  // where a ray straight down from above x = z = 0 meets it
+        glm::vec3 normal;
+    };
+    const Case cases[] = {
+        {"box",
+         [](GameObject& o) {
+             o.AddComponent<BoxCollider>()->size = {2, 3, 2};
+         },
+         1.5f,
+         {0, 1, 0}},
+        {"box off centre",
+         [](GameObject& o) {
+             auto* box = o.AddComponent<BoxCollider>();
+             box->center = {0, 1, 0};
+         },
+         1.5f,
+         {0, 1, 0}},
+        {"sphere",
+         [](GameObject& o) { o.AddComponent<SphereCollider>()->radius = 0.7f; },
+         0.7f,
+         {0, 1, 0}},
+        {"upright capsule",
+         [](GameObject& o) { o.AddComponent<CapsuleCollider>(); },
+         1.0f,
+         {0, 1, 0}},
+        {"lying capsule",
+         [](GameObject& o) {
+             auto* capsule = o.AddComponent<CapsuleCollider>();
+             capsule->direction = CapsuleDirection::z;
+             capsule->radius = 0.3f;
+         },
+         0.3f,
+         {0, 1, 0}},
+        {"ramp rising along z",
+         [](GameObject& o) {
+             o.AddComponent<MeshCollider>()->points = {{-1, 0, -1}, {1, 0, -1}, {-1, 0, 1},
+                                                       {1, 0, 1},   {-1, 1, 1}, {1, 1, 1}};
+         },
+         0.5f + 0.01f, glm::normalize(glm::vec3(0, 2, -1))},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PhysicsScene scene;
+        test.add(*scene.Object("Shape", {0, 0, 0}));
+        RaycastHit hit;
+        ASSERT_TRUE(scene.physics.Raycast({0, 5, 0}, {0, -1, 0}, 10.0f, hit));
+        EXPECT_NEAR(hit.point.y, test.top, 0.012f);
+        EXPECT_NEAR(glm::dot(hit.normal, test.normal), 1.0f, 1e-3f);
+    }
+}
+
+TEST(QueryTest, AHullOfTooFewPointsCollidesWithNothing) {
+    PhysicsScene scene;
+    scene.Object("Flat", {0, 0, 0})->AddComponent<MeshCollider>()->points = {
+        {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}};
+    RaycastHit hit;
+    EXPECT_FALSE(scene.physics.Raycast({0.5f, 5, 0.5f}, {0, -1, 0}, 10.0f, hit));
+    EXPECT_EQ(scene.physics.BodyCount(), 1u) << "it is there, shapeless";
 }
 
 TEST(QueryTest, QueriesSeeCollidersWhereTheirTransformsAreNow) {

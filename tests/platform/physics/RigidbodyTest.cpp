@@ -136,3 +136,48 @@ TEST(RigidbodyTest, FieldsSetFromTheConsoleRebuildTheBody) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RigidbodyTest, CollidersBelowARigidbodyAreOneBodyWithIt) {
+    PhysicsScene scene;
+    // A track segment: a kinematic root, its blocks on children.
+    GameObject* segment = scene.Object("Segment", {0, 0, 4});
+    GameObject* block = scene.world.CreateObject("Block", segment);
+    block->AddComponent<BoxCollider>();
+    GameObject* side = scene.world.CreateObject("Side", segment);
+    side->GetTransform().localPosition = {3, 0, 0};
+    side->AddComponent<BoxCollider>();
+    Rigidbody* segmentBody = segment->AddComponent<Rigidbody>();
+    segmentBody->isKinematic = true;
+    scene.Run(1);
+    EXPECT_EQ(scene.physics.BodyCount(), 1u);
+    segmentBody->SetEnabled(false);
+    scene.Run(1);
+    EXPECT_EQ(scene.physics.BodyCount(), 2u) << "without the rigidbody each block stands alone";
+    segmentBody->SetEnabled(true);
+    scene.Run(1);
+    EXPECT_EQ(scene.physics.BodyCount(), 1u);
+
+    RaycastHit hit;
+    ASSERT_TRUE(scene.physics.Raycast({3, 0, 0}, {0, 0, 1}, 10.0f, hit));
+    EXPECT_EQ(&hit.collider->GetGameObject(), side);
+    EXPECT_EQ(hit.rigidbody, segmentBody);
+
+    SphereCollider* ball = scene.Sphere("Ball", {0, 0, 0}, 0.5f);
+    Rigidbody* ballBody = PhysicsScene::Body(*ball);
+    ContactLog* ballLog = PhysicsScene::Log(*ball);
+    ContactLog* segmentLog = segment->AddComponent<ContactLog>();
+    ContactLog* blockLog = block->AddComponent<ContactLog>();
+    for (int i = 0; i < 100; ++i) {
+        segment->GetTransform().localPosition.z -= 0.04f;
+        scene.Run(1);
+    }
+    ASSERT_EQ(ballLog->Count("enter"), 1);
+    EXPECT_EQ(ballLog->First("enter")->other, "Block");
+    EXPECT_EQ(blockLog->Count("enter"), 1);
+    EXPECT_EQ(segmentLog->Count("enter"), 1) << "the rigidbody's object hears its children's";
+    EXPECT_LT(ballBody->velocity.z, -1.5f) << "the sliding segment pushed the ball";
+}
+
+}  // namespace
