@@ -118,6 +118,7 @@ struct PhysicsWorld::Impl {
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<Ref<GameObject>> changed;  // objects whose bodies are built anew before use
+    size_t changedDone = 0;                // how many of them this pass has rebuilt
     std::vector<Collider*> colliders;      // scratch for a rebuild
     ContactTracker contacts;
     uint64_t nextColliderId = 1;
@@ -215,10 +216,12 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rigidbody) {
 }
 
 void PhysicsWorld::MarkChanged(GameObject& object) {
-    for (const Ref<GameObject>& pending : impl->changed) {
-        if (pending == &object) return;
+    // Only objects still waiting count: one already rebuilt in this pass may need it again.
+    auto& changed = impl->changed;
+    for (size_t i = impl->changedDone; i < changed.size(); ++i) {
+        if (changed[i] == &object) return;
     }
-    impl->changed.emplace_back(&object);
+    changed.emplace_back(&object);
 }
 
 void PhysicsWorld::RemoveBodiesOf(GameObject& object) {
@@ -234,11 +237,13 @@ void PhysicsWorld::ApplyChanges() {
     for (auto& body : impl->bodies) {
         if (body->Changed()) MarkChanged(body->Owner());
     }
-    for (size_t i = 0; i < impl->changed.size(); ++i) {
-        // Rebuilds may add more objects to the list: they are built in this pass too.
-        if (GameObject* object = impl->changed[i].Get()) Rebuild(*object);
+    // Rebuilds may add more objects to the list: they are built in this pass too.
+    for (impl->changedDone = 0; impl->changedDone < impl->changed.size();) {
+        Ref<GameObject> next = impl->changed[impl->changedDone++];
+        if (GameObject* object = next.Get()) Rebuild(*object);
     }
     impl->changed.clear();
+    impl->changedDone = 0;
 }
 
 namespace {
