@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferencesStore.h"
@@ -86,6 +87,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     interfaceEvents = std::make_unique<UiEventSystem>();
     // Presses reach the interface after input is read.
     interfaceEventsRegistration = world->AddSystem(*interfaceEvents);
+    PhysicsWorld::Of(*world);  // the physics step joins the frame before any scene
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
     PlatformCommands::Add(*console, *world, *store);
     PlatformComponents::Register();

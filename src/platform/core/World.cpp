@@ -303,6 +303,7 @@ void World::RunFrame(float frameSeconds) {
     for (FrameSystem* system : systems) system->BeforeFrame(*this);
     RunStarts();
     RunFixedSteps();
+    for (FrameSystem* system : systems) system->AfterFixedSteps(*this);
     RunStarts();
     ForEachLive([](Behaviour& component) { component.Update(); });
     timers.RunDue(time.time);
