@@ -17,6 +17,14 @@ std::string SyntaxProblem(const nlohmann::json::parse_error& error) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// nlohmann says "[json.exception.out_of_range.406] number overflow parsing '1e999'".
+std::string OverflowingNumber(const nlohmann::json::out_of_range& error) {
+    std::string what = error.what();
+    size_t first = what.find('\'');
+    size_t last = what.rfind('\'');
+    return first < last ? what.substr(first + 1, last - first - 1) : "";
+}
+
 std::string SyntaxPlace(const std::string& text, size_t byte) {
     // `byte` counts from 1 and names the character the parser stopped at.
     size_t offset = std::min(byte > 0 ? byte - 1 : 0, text.size());
@@ -148,6 +156,13 @@ nlohmann::json ContentFile::ParseDocument(const std::string& text, const std::st
         return nlohmann::json::parse(text, nullptr, true, true);
     } catch (const nlohmann::json::parse_error& error) {
         errors.Add(shownPath, SyntaxPlace(text, error.byte), SyntaxProblem(error));
+        return nlohmann::json::value_t::discarded;
+    } catch (const nlohmann::json::out_of_range& error) {
+        // A number beyond any double ("1e999"): nlohmann names the number but not its place.
+        std::string number = OverflowingNumber(error);
+        size_t at = number.empty() ? std::string::npos : text.find(number);
+        errors.Add(shownPath, at == std::string::npos ? "/" : SyntaxPlace(text, at + 1),
+                   "number out of range: " + number);
         return nlohmann::json::value_t::discarded;
     }
 }

@@ -33,6 +33,9 @@ const std::vector<BadContent> badContent = {
      {{"scenes/Broken.json", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}"}},
      {"scenes/Broken.json: line 3, column 18: syntax error while parsing object key - "
       "unexpected '}'; expected string literal"}},
+    {"a number too large for any value",
+     {{"prefabs/Big.json", "{\"name\": \"Big\",\n \"position\": [0, 1e999, 0]}"}},
+     {"prefabs/Big.json: line 2, column 18: number out of range: 1e999"}},
     {"unknown component type",
      {{"prefabs/Coin.json", R"({"name": "Coin", "components": [{"type": "ContentSpiner"}]})"}},
      {"prefabs/Coin.json: /components/0/type: unknown component type \"ContentSpiner\""}},
