@@ -26,6 +26,10 @@
 
 namespace {
 
+// The scenes the game cannot run without: the loading screen it opens with, and the game scene
+// the loading screen goes on to. Without one it would wait on a scene that never comes.
+constexpr const char* requiredScenes[] = {GameSetup::firstScene, "MainGame"};
+
 // The content folder: the assetsDirectory setting, else assets/ beside the build folder the
 // executable sits in, else the source tree it was built from.
 std::filesystem::path AssetsDirectory() {
@@ -35,7 +39,7 @@ std::filesystem::path AssetsDirectory() {
     auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         auto beside = executable.parent_path().parent_path() / "assets";
-        if (std::filesystem::is_directory(beside / "scenes")) return beside;
+        if (std::filesystem::is_directory(beside / "scenes", error)) return beside;
     }
     return TARVOLO_ASSETS_DIR;
 }
@@ -95,6 +99,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
 
     content = std::make_unique<ContentLibrary>(*world);
     GameSetup::RegisterAssets(content->Assets());
+    for (const char* scene : requiredScenes) content->RequireScene(scene);
     std::vector<std::string> errors = content->LoadAll(AssetsDirectory());
     if (!errors.empty()) {
         for (const std::string& line : errors) err << "content error: " << line << '\n';
