@@ -144,6 +144,7 @@ private:
     void RunFixedSteps();
     template <class Hook>
     void ForEachLive(Hook hook);
+    void ForEachSystem(void (FrameSystem::*step)(World&));
     void ProcessDestroys();
     void DestroyNow(Object& target);
     // removeFromScene = false leaves the scene to be cleared at once (unloading).
@@ -181,7 +182,8 @@ private:
     double fixedAccumulator = 0.0;
     TimerQueue timers;
     RoutineRunner routines;
-    std::vector<FrameSystem*> systems;
+    std::vector<FrameSystem*> systems;  // nullptr = removed during a system step
+    int systemStepDepth = 0;
     // Expires with the world, so registrations that outlive it know.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
