@@ -22,6 +22,7 @@
 #include "platform/store/Settings.h"
 #include "platform/widgets/UiEventSystem.h"
 #include "state/GameSetup.h"
+#include "state/SaveLoadData.h"
 
 namespace {
 
@@ -48,10 +49,10 @@ GameApp::~GameApp() {
     if (world && input) world->RemoveSystem(*input);
     if (world && interfaceEvents) world->RemoveSystem(*interfaceEvents);
     window.reset();
-    world.reset();  // objects' last hooks may still save
+    world.reset();                    // objects' last hooks may still save
+    SaveLoadData::UsePrefs(nullptr);  // they went with the world
     content.reset();
     audio.reset();
-    PlayerPrefs::Bind(nullptr);
 }
 
 void GameApp::SetUpServices() {
@@ -73,7 +74,6 @@ void GameApp::SetUpServices() {
     // Without a data directory the preferences live in memory for this session only.
     store = std::make_unique<PreferencesStore>(directory ? *directory / "prefs.db"
                                                          : std::filesystem::path());
-    PlayerPrefs::Bind(store.get());
     audio = std::make_unique<AudioDevice>();
     audio->Open(AudioDevice::ModeFor(options.headless));
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
@@ -82,6 +82,7 @@ void GameApp::SetUpServices() {
 bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     SetUpServices();
     world = std::make_unique<World>();
+    world->Services().Get<PlayerPrefs>().Bind(store.get());
     input = std::make_unique<InputSystem>();
     world->AddSystem(*input);
     interfaceEvents = std::make_unique<UiEventSystem>();

@@ -9,6 +9,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
+#include "platform/store/PlayerPrefs.h"
 #include "runner/ItemAddHero.h"
 #include "runner/RunnerClips.h"
 #include "runner/RunnerFigure.h"
@@ -73,8 +74,8 @@ void RegisterAssets(AssetLibrary& assets) {
 }
 
 void Register(World& world, Console& console) {
-    (void)world;
     RegisterComponents();
+    SaveLoadData::UsePrefs(&world.Services().Get<PlayerPrefs>());
     SaveLoadData::UseConfiguredKey();
     Modules::ApplyBuildSettings();
     console.AddStaticTarget("Modules", &Modules::Reflect, &Modules::Methods());

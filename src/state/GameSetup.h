@@ -14,7 +14,8 @@ inline constexpr const char* firstScene = "Loading";
 void RegisterComponents();
 // Meshes and materials the game makes in code, under the names content files use.
 void RegisterAssets(AssetLibrary& assets);
-// Components, the save key, build settings and the Modules console target.
+// Components, the world's preferences for saved values, the save key, build settings and the
+// Modules console target.
 void Register(World& world, Console& console);
 
 }  // namespace GameSetup
