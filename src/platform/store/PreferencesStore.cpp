@@ -288,8 +288,8 @@ void PreferencesStore::DeleteAll() {
 
 void PreferencesStore::Save() {
     if (unsaved.empty()) return;
-    if (!database) {
-        unsaved.clear();  // memory only
+    if (!writer.joinable()) {  // memory only: no file, or one that cannot be used
+        unsaved.clear();
         return;
     }
     {

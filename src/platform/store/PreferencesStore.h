@@ -103,7 +103,7 @@ private:
     std::vector<Change> unsaved;
     std::string problem;  // set while opening only
 
-    sqlite3* database = nullptr;
+    sqlite3* database = nullptr;  // the writer's alone once it runs (it may replace it)
     // The writer's own copy of the values as of the latest batch it took: what a fresh database
     // is filled with when the file turns out damaged. Writer thread only once it runs.
     Values latestSaved;
