@@ -133,9 +133,7 @@ sqlite3* PreferencesStore::OpenForWriting(const std::filesystem::path& file, int
         }
     }
     if (result == SQLITE_OK) return opened;
-    spdlog::warn("preferences: cannot open {} for writing: {}", file.string(),
-                 opened ? sqlite3_errmsg(opened) : sqlite3_errstr(result));
-    sqlite3_close(opened);
+    sqlite3_close(opened);  // the caller says what became of the file, in one line
     return nullptr;
 }
 

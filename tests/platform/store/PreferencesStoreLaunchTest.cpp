@@ -114,7 +114,7 @@ TEST(PreferencesStoreLaunchTest, AFileTheGameCannotUseIsLeftAsItIsAndReadOnceItC
     using enum fs::perms;
     const fs::perms usual = owner_read | owner_write | group_read | others_read;
     const fs::perms openDirectory = all;
-    const fs::perms closedDirectory =
+    const fs::perms usualDirectory =
         owner_all | group_read | group_exec | others_read | others_exec;
     const fs::perms readOnlyDirectory =
         owner_read | owner_exec | group_read | group_exec | others_read | others_exec;
@@ -122,7 +122,7 @@ TEST(PreferencesStoreLaunchTest, AFileTheGameCannotUseIsLeftAsItIsAndReadOnceItC
         {"unreadable file", Limit::unprivileged, openDirectory, none, false},
         {"read-only directory", Limit::unprivileged, readOnlyDirectory, usual, true},
         {"read-only file", Limit::unprivileged, openDirectory, owner_read | others_read, true},
-        {"no room to grow", Limit::smallFileSize, closedDirectory, usual, true},
+        {"no room to grow", Limit::smallFileSize, usualDirectory, usual, true},
     };
     std::string notSetUp;
     for (const Condition& condition : conditions) {
@@ -139,8 +139,7 @@ TEST(PreferencesStoreLaunchTest, AFileTheGameCannotUseIsLeftAsItIsAndReadOnceItC
         Launch hampered =
             RunGame(directory.Path(), "prefs get Name\nprefs set Other 1\nprefs get Other\n",
                     condition.limit);
-        fs::permissions(directory.Path(),
-                        owner_all | group_read | group_exec | others_read | others_exec);
+        fs::permissions(directory.Path(), usualDirectory);
         fs::permissions(file, usual);
         if (!hampered.ran) {
             notSetUp += std::string(" ") + condition.name + ";";
