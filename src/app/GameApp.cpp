@@ -23,6 +23,7 @@
 #include "platform/widgets/UiEventSystem.h"
 #include "sounds/SoundBank.h"
 #include "state/GameSetup.h"
+#include "state/SaveLoadData.h"
 
 namespace {
 
@@ -51,10 +52,10 @@ GameApp::GameApp(LaunchOptions launchOptions) : options(std::move(launchOptions)
 GameApp::~GameApp() {
     console.reset();
     window.reset();
-    world.reset();  // objects' last hooks may still save
+    world.reset();                    // objects' last hooks may still save
+    SaveLoadData::UsePrefs(nullptr);  // they went with the world
     content.reset();
     audio.reset();
-    PlayerPrefs::Bind(nullptr);
 }
 
 void GameApp::SetUpServices() {
@@ -76,7 +77,6 @@ void GameApp::SetUpServices() {
     // Without a data directory the preferences live in memory for this session only.
     store = std::make_unique<PreferencesStore>(directory ? *directory / "prefs.db"
                                                          : std::filesystem::path());
-    PlayerPrefs::Bind(store.get());
     audio = std::make_unique<AudioDevice>();
     audio->Open(AudioDevice::ModeFor(options.headless));
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
@@ -86,6 +86,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     SetUpServices();
     world = std::make_unique<World>();
     world->Services().Provide(*audio);  // the device outlives the world (see ~GameApp)
+    world->Services().Get<PlayerPrefs>().Bind(store.get());
     input = std::make_unique<InputSystem>();
     inputRegistration = world->AddSystem(*input);
     interfaceEvents = std::make_unique<UiEventSystem>();

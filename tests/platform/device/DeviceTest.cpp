@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/LogCapture.h"
 #include "platform/device/Device.h"
 #include "support/TempDirectory.h"
 
@@ -68,6 +69,66 @@ TEST_F(DeviceTest, TheIdentifierIsStableHexAndNeverTheMachineIdItself) {
     }
     Device::OverrideIdentifier("abc");
     EXPECT_EQ(Device::UniqueIdentifier(), "abc");
+}
+
+bool IsIdentifier(const std::string& id) {
+    return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DeviceTest, WithoutAMachineIdOneIdentifierIsMadeAndKeptInTheDataDirectory) {
+    TempDirectory directory;
+    std::string made = Device::KeptIdentifier(directory.Path());
+    EXPECT_TRUE(IsIdentifier(made)) << made;
+    EXPECT_EQ(Contents(directory / "device-id"), made + "\n");
+    Device::Reset();
+    EXPECT_EQ(Device::KeptIdentifier(directory.Path()), made);
+}
+
+TEST_F(DeviceTest, ADamagedIdentifierFileIsKeptAsideAndSaidBeforeANewOneIsMade) {
+    const char* damaged[] = {
+        "", "0123456789abcdef",
+        "0123456789abcdef0123456789abcdeg\n",   // 32 characters, not all hex digits
+        "0123456789abcdef0123456789abcdef0\n",  // one digit too many
+    };
+    for (const char* contents : damaged) {
+        SCOPED_TRACE(contents);
+        TempDirectory directory;
+        std::ofstream(directory / "device-id") << contents;
+        LogCapture log;
+        std::string made = Device::KeptIdentifier(directory.Path());
+        EXPECT_TRUE(IsIdentifier(made)) << made;
+        EXPECT_TRUE(log.Contains("device-id")) << "the damage was not said";
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
+            if (!entry.path().filename().string().starts_with("device-id.broken")) continue;
+            ++aside;
+            EXPECT_EQ(Contents(entry.path()), contents);
+        }
+        EXPECT_EQ(aside, 1);
+        Device::Reset();
+        EXPECT_EQ(Device::KeptIdentifier(directory.Path()), made);
+    }
+}
+
+TEST_F(DeviceTest, AnIdentifierThatCannotBeKeptIsSaidOnceAndLastsTheProcess) {
+    TempDirectory directory;
+    std::ofstream(directory / "plain-file") << "not a directory";
+    std::filesystem::path unusable = directory / "plain-file" / "tarvolo";
+    std::string first;
+    {
+        LogCapture log;
+        first = Device::KeptIdentifier(unusable);
+        EXPECT_TRUE(log.Contains("device-id"));
+    }
+    LogCapture log;
+    EXPECT_EQ(Device::KeptIdentifier(unusable), first);
+    EXPECT_FALSE(log.Contains("device-id")) << "said more than once";
+    EXPECT_TRUE(IsIdentifier(first)) << first;
 }
 
 TEST_F(DeviceTest, AnOverriddenClockStandsStillUntilAdvanced) {
