@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TextTestSupport.h"
+#include "platform/widgets/text/LineBreaker.h"
 #include "platform/widgets/text/Utf8.h"
 
 namespace {
@@ -108,6 +109,62 @@ TEST(TextLineBreaking, AWordWiderThanTheBoxIsSplitBetweenClustersOnly) {
         for (const GlyphQuad& quad : line) (quad.max.y - quad.min.y > 10.0f ? bases : marks)++;
         EXPECT_EQ(bases, marks);
     }
+}
+
+// Where lines may start, marked '|' in the text: each character its own cluster.
+struct BreakCase {
+    const char* name;
+    std::u32string_view marked;
+};
+
+TEST(TextLineBreaker, BreaksWhereTheUnicodeRulesAllow) {
+    const BreakCase cases[] = {
+        {"spaces", U"Run |along |the |roof"},
+        {"hyphen between words", U"Mehr-|Spieler |e-|mail |α-|β"},
+        {"a minus sign stays with its number", U"x |-5 |+33"},
+        {"currency and percent stay with the number", U"$100 |100% |€5"},
+        {"French space before ? and !", U"Prêt ? |Partez !"},
+        {"brackets and quotes", U"x |(y) |z |“go |now” |ok"},
+        {"zero width space", U"ab​|cd"},
+        {"ideographs and closing marks", U"一|二。|三，|四"},
+        {"corner brackets", U"文|「引|用」|で|す"},
+        {"small kana and the long vowel mark never start a line", U"ちょっ|と|待っ|てー"},
+        {"full-width prefix and suffix stay with the number", U"￥１|０|０|と|５％|で|す"},
+        {"Hangul between syllables", U"한|국|어 |문|장"},
+        {"Arabic at spaces, its question mark kept", U"كيف |حالك؟ |١٢٪ |نعم"},
+    };
+    for (const BreakCase& c : cases) {
+        std::u32string text;
+        std::vector<uint8_t> expected;
+        for (char32_t ch : c.marked) {
+            if (ch == U'|') {
+                expected.back() = 1;
+                continue;
+            }
+            text += ch;
+            expected.push_back(0);
+        }
+        // expected[i] marks a break after character i; LineBreaker answers before it.
+        expected.insert(expected.begin(), 0);
+        expected.pop_back();
+        ShapedParagraph shaped;
+        shaped.advances.assign(text.size(), 64);
+        shaped.clusterStarts.assign(text.size(), 1);
+        std::vector<uint8_t> breaks;
+        LineBreaker::Opportunities(text, shaped, breaks);
+        EXPECT_EQ(breaks, expected) << c.name;
+    }
+}
+
+TEST(TextLineBreaker, NeverBreaksInsideACluster) {
+    // "ab cd" where the space and 'c' belong to one cluster (as a ligature across them would).
+    const std::u32string text = U"ab cd";
+    ShapedParagraph shaped;
+    shaped.advances = {64, 64, 128, 0, 64};
+    shaped.clusterStarts = {1, 1, 1, 0, 1};
+    std::vector<uint8_t> breaks;
+    LineBreaker::Opportunities(text, shaped, breaks);
+    EXPECT_EQ(breaks, (std::vector<uint8_t>{0, 0, 0, 0, 0}));
 }
 
 }  // namespace
