@@ -198,7 +198,7 @@ void TextLayoutEngine::PlaceLine(const Line& line, glm::vec2 origin, float lineT
         pieces.push_back({&run, start, end});
         pieceLevels.push_back(run.level);
     }
-    BidiResolver::VisualOrder(pieceLevels, visualOrder);
+    bidi.VisualOrder(pieceLevels, visualOrder);
     const auto& glyphs = shaped[line.paragraph].glyphs;
     int32_t pen = 0;  // 1/64 px from the line's left end
     for (int index : visualOrder) {
