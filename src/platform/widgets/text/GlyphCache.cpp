@@ -107,7 +107,7 @@ void GlyphCache::Empty(int page) {
     std::erase_if(glyphs, [page](const auto& entry) { return entry.second.page == page; });
     GlyphAtlasPage& target = atlas.pages[page];
     std::fill(target.alpha.begin(), target.alpha.end(), uint8_t{0});
-    packers[page] = ShelfPacker(target.width, target.height);
+    packers[page] = RectPacker(target.width, target.height);
     target.lastUsedFrame = atlas.frame;
     ++target.version;
     ++atlas.generation;

@@ -17,7 +17,7 @@
 
 #include "platform/widgets/text/FontFace.h"
 #include "platform/widgets/text/GlyphAtlas.h"
-#include "platform/widgets/text/ShelfPacker.h"
+#include "platform/widgets/text/RectPacker.h"
 
 struct FT_Bitmap_;
 
@@ -58,5 +58,5 @@ private:
     GlyphAtlas& atlas;
     int pageLimit;
     std::unordered_map<uint64_t, AtlasGlyph> glyphs;  // by face id << 32 | glyph id
-    std::vector<ShelfPacker> packers;                 // one a page
+    std::vector<RectPacker> packers;                  // one a page
 };

@@ -1,5 +1,5 @@
 // The glyph atlas: a glyph is rasterised once, images keep an empty border, pages are packed in
-// shelves, a new page opens when one is full and, at the atlas's limit, a stale one is emptied.
+// a skyline (stb_rect_pack), a new page opens when one is full and, at the atlas's limit, a stale one is emptied.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -13,7 +13,7 @@
 #include "TextTestSupport.h"
 #include "platform/audio/LogCapture.h"
 #include "platform/widgets/text/GlyphCache.h"
-#include "platform/widgets/text/ShelfPacker.h"
+#include "platform/widgets/text/RectPacker.h"
 
 namespace {
 
@@ -146,8 +146,8 @@ TEST(TextGlyphAtlas, AGlyphLargerThanAPageIsSkippedWithAWarning) {
     EXPECT_TRUE(log.Contains("too big for the glyph atlas"));
 }
 
-TEST(TextShelfPacker, PlacesRectanglesWithoutOverlapUntilThePageIsFull) {
-    ShelfPacker packer(256, 256);
+TEST(TextRectPacker, PlacesRectanglesWithoutOverlapUntilThePageIsFull) {
+    RectPacker packer(256, 256);
     struct Placed {
         glm::ivec2 corner;
         glm::ivec2 size;
