@@ -1,5 +1,6 @@
 // The glyph atlas: a glyph is rasterised once, images keep an empty border, pages are packed in
-// a skyline (stb_rect_pack), a new page opens when one is full and, at the atlas's limit, a stale one is emptied.
+// a skyline (stb_rect_pack), a new page opens when one is full and, at the atlas's limit, a stale
+// one is emptied.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
