@@ -15,6 +15,8 @@
 
 #include "AllocationCounter.h"
 #include "platform/widgets/text/BidiResolver.h"
+#include "platform/widgets/text/GlyphAtlas.h"
+#include "platform/widgets/text/GlyphCache.h"
 #include "platform/widgets/text/LineBreaker.h"
 #include "platform/widgets/text/RectPacker.h"
 #include "platform/widgets/text/TextLayout.h"
@@ -80,8 +82,16 @@ void Run(benchmark::State& state, const std::vector<Label>& labels, Lay lay) {
         static_cast<double>(AllocationCounter::Count() - allocationsBefore) / iterations;
 }
 
+// The layouts of the benchmarks, as a world would hold them.
+TextLayout& Layouts() {
+    static TextLayout layouts;
+    return layouts;
+}
+
 void Fresh(benchmark::State& state, const std::vector<Label>& labels) {
-    TextLayoutEngine engine;
+    GlyphAtlas atlas;
+    GlyphCache glyphs(atlas);
+    TextLayoutEngine engine(glyphs);
     Run(state, labels, [&](const Label& label, LaidOutText& out) {
         engine.Build(label.style, label.text, label.box, out);
     });
@@ -89,7 +99,7 @@ void Fresh(benchmark::State& state, const std::vector<Label>& labels) {
 
 void Again(benchmark::State& state, const std::vector<Label>& labels) {
     Run(state, labels, [](const Label& label, LaidOutText& out) {
-        TextLayout::Build(label.style, label.text, label.box, out);
+        Layouts().Build(label.style, label.text, label.box, out);
     });
 }
 
@@ -136,7 +146,7 @@ void BM_TextLabelFading(benchmark::State& state) {
     int frame = 0;
     Run(state, {label}, [&](const Label& each, LaidOutText& out) {
         style.color.a = static_cast<float>(frame++ % 60) / 60.0f;
-        TextLayout::Build(style, each.text, each.box, out);
+        Layouts().Build(style, each.text, each.box, out);
     });
 }
 
@@ -202,7 +212,9 @@ void BM_TextVisualOrder(benchmark::State& state) {
 // 1080x1920 one), with the atlas's border, in the order the labels ask for them.
 std::vector<glm::ivec2> PageGlyphSizes() {
     std::vector<glm::ivec2> sizes;
-    TextLayoutEngine engine;
+    GlyphAtlas atlas;
+    GlyphCache glyphs(atlas);
+    TextLayoutEngine engine(glyphs);
     LaidOutText out;
     for (float scale : {1.0f, tallWindowScale}) {
         for (Label& label : FullScreenPage()) {

@@ -10,11 +10,6 @@
 
 #include "platform/widgets/text/TextWarnings.h"
 
-GlyphCache& GlyphCache::Shared() {
-    static GlyphCache shared(GlyphAtlas::Shared());
-    return shared;
-}
-
 GlyphCache::GlyphCache(GlyphAtlas& glyphAtlas, int maxPages)
     : atlas(glyphAtlas), pageLimit(std::max(maxPages, 1)) {}
 

@@ -34,7 +34,7 @@ TEST(TextLineBreaking, ALongSentenceWrapsAtSpacesWithinTheWidth) {
         "Run along the rooftops, dodge the trains and collect every coin you can find";
     const TextStyle style = Style("DejaVu Sans:style=Book", 24.0f);
     const glm::vec2 box{220.0f, 400.0f};
-    const LaidOutText text = TextLayout::Build(style, sentence, box);
+    const LaidOutText text = texttest::Layouts().Build(style, sentence, box);
     EXPECT_GE(text.lineCount, 4);
     EXPECT_LE(text.extent.x, box.x);
     const auto lines = QuadsByLine(text, style);
@@ -59,7 +59,7 @@ TEST(TextLineBreaking, ALongSentenceWrapsAtSpacesWithinTheWidth) {
 TEST(TextLineBreaking, WithoutWrappingOnlyNewlinesBreak) {
     TextStyle style = Style();
     style.wrap = false;
-    const LaidOutText text = TextLayout::Build(
+    const LaidOutText text = texttest::Layouts().Build(
         style, "a line far wider than its little box\nsecond\n\nfourth", {50, 50});
     EXPECT_EQ(text.lineCount, 4);
     EXPECT_GT(text.extent.x, 50.0f);
@@ -69,7 +69,7 @@ TEST(TextLineBreaking, CjkTextWrapsBetweenCharactersWithoutSpaces) {
     const std::string sentence = "下のボタンを押して無料のカギをゲットしよう";
     const TextStyle style = Style("Noto Sans CJK JP:style=Regular", 24.0f);
     const glm::vec2 box{130.0f, 400.0f};
-    const LaidOutText text = TextLayout::Build(style, sentence, box);
+    const LaidOutText text = texttest::Layouts().Build(style, sentence, box);
     EXPECT_GE(text.lineCount, 4);
     const auto lines = QuadsByLine(text, style);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -85,7 +85,7 @@ TEST(TextLineBreaking, AClosingMarkNeverStartsALine) {
     // Five ideographs fit a line; the sixth character, 。, must not begin the next one.
     const std::string sentence = "一二三四五。六七";
     const TextStyle style = Style("Noto Sans CJK SC:style=Regular", 20.0f);
-    const LaidOutText text = TextLayout::Build(style, sentence, {100.5f, 400.0f});
+    const LaidOutText text = texttest::Layouts().Build(style, sentence, {100.5f, 400.0f});
     const int fullStop = static_cast<int>(sentence.find("。"));
     for (const auto& line : QuadsByLine(text, style)) {
         ASSERT_FALSE(line.empty());
@@ -100,7 +100,7 @@ TEST(TextLineBreaking, AWordWiderThanTheBoxIsSplitBetweenClustersOnly) {
     for (int i = 0; i < 12; ++i) word += "x\u0302";
     const TextStyle style = Style("DejaVu Sans:style=Book", 24.0f);
     const glm::vec2 box{60.0f, 400.0f};
-    const LaidOutText text = TextLayout::Build(style, word, box);
+    const LaidOutText text = texttest::Layouts().Build(style, word, box);
     EXPECT_GE(text.lineCount, 3);
     EXPECT_LE(text.extent.x, box.x);
     for (const auto& line : QuadsByLine(text, style)) {
