@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,38 @@ TEST(LocalDateTimeTest, ParsesPrintsAndMovesAcrossTheCalendar) {
                             "2026-1-23 10:00:00", "26-12-23 10:00:00x", "abcd-ef-gh ij:kl:mn"}) {
         EXPECT_FALSE(LocalDateTime::Parse(bad)) << bad;
     }
+}
+
+struct CalendarMove {
+    const char* from;
+    int64_t seconds;
+    const char* to;
+};
+
+TEST(LocalDateTimeTest, MovesByTheGregorianCalendar) {
+    const CalendarMove moves[] = {
+        {"2100-02-28 23:00:00", 3600, "2100-03-01 00:00:00"},  // a century: no leap day
+        {"2000-02-28 23:00:00", 3600, "2000-02-29 00:00:00"},  // every 400 years: a leap day
+        {"1999-12-31 23:59:59", 1, "2000-01-01 00:00:00"},
+        {"2026-03-29 01:30:00", 3600, "2026-03-29 02:30:00"},  // no daylight saving in the fields
+        {"1900-01-01 00:00:00", -1, "1899-12-31 23:59:59"},
+        {"2026-12-24 12:00:00", 86400LL * 365 * 100 + 86400 * 24, "2126-12-24 12:00:00"},
+    };
+    for (const CalendarMove& move : moves) {
+        const LocalDateTime from = *LocalDateTime::Parse(move.from);
+        const LocalDateTime to = from.Plus(move.seconds);
+        EXPECT_EQ(to.ToText(), move.to) << move.from;
+        EXPECT_EQ(to.SecondsSince(from), move.seconds) << move.from;
+    }
+    EXPECT_TRUE(LocalDateTime::Parse("2000-02-29 12:00:00"));
+    EXPECT_FALSE(LocalDateTime::Parse("2100-02-29 12:00:00"));
+}
+
+TEST(LocalDateTimeTest, AMoveOffTheCalendarStopsAtItsEnd) {
+    const LocalDateTime now = *LocalDateTime::Parse("2026-12-24 12:00:00");
+    EXPECT_EQ(now.Plus(std::numeric_limits<int64_t>::max()).ToText(), "9999-12-31 23:59:59");
+    EXPECT_EQ(now.Plus(std::numeric_limits<int64_t>::min()).ToText(), "0001-01-01 00:00:00");
+    EXPECT_EQ(now.Plus(86400LL * 366 * 8000).ToText(), "9999-12-31 23:59:59");
 }
 
 class DeviceTest : public ::testing::Test {
