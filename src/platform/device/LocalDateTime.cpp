@@ -1,5 +1,6 @@
 #include "platform/device/LocalDateTime.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -54,7 +55,14 @@ std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text) {
 }
 
 LocalDateTime LocalDateTime::Plus(int64_t seconds) const {
-    auto moved = static_cast<std::time_t>(ToCalendarSeconds(*this) + seconds);
+    // The calendar ends where the text form does, at years 1900 and 9999: a move past either
+    // end stops there (a clock advanced by the largest number stands at the last second).
+    static const int64_t first = ToCalendarSeconds({1900, 1, 1, 0, 0, 0});
+    static const int64_t last = ToCalendarSeconds({9999, 12, 31, 23, 59, 59});
+    int64_t start = std::clamp(ToCalendarSeconds(*this), first, last);
+    int64_t target = 0;
+    if (__builtin_add_overflow(start, seconds, &target)) target = seconds < 0 ? first : last;
+    auto moved = static_cast<std::time_t>(std::clamp(target, first, last));
     std::tm fields{};
     gmtime_r(&moved, &fields);
     return FromTm(fields);

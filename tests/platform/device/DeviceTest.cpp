@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,26 @@ TEST(LocalDateTimeTest, ParsesPrintsAndMovesAcrossTheCalendar) {
     for (const char* bad : {"2026-02-30 10:00:00", "2026-12-23", "2026-12-23 25:00:00",
                             "2026-1-23 10:00:00", "26-12-23 10:00:00x", "abcd-ef-gh ij:kl:mn"}) {
         EXPECT_FALSE(LocalDateTime::Parse(bad)) << bad;
+    }
+}
+
+TEST(LocalDateTimeTest, MovesPastTheEndsOfTheCalendarStopThere) {
+    struct Case {
+        const char* from;
+        int64_t seconds;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"2026-12-23 10:00:00", std::numeric_limits<int64_t>::max(), "9999-12-31 23:59:59"},
+        {"2026-12-23 10:00:00", std::numeric_limits<int64_t>::min(), "1900-01-01 00:00:00"},
+        {"9999-12-31 23:59:59", 1, "9999-12-31 23:59:59"},
+        {"1900-01-01 00:00:00", -1, "1900-01-01 00:00:00"},
+        {"9999-12-31 23:59:59", std::numeric_limits<int64_t>::min(), "1900-01-01 00:00:00"},
+        {"9999-12-31 23:59:58", 1, "9999-12-31 23:59:59"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LocalDateTime::Parse(c.from)->Plus(c.seconds).ToText(), c.to)
+            << c.from << " + " << c.seconds;
     }
 }
 
