@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -87,6 +88,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     interfaceEvents = std::make_unique<UiEventSystem>();
     world->AddSystem(*interfaceEvents);  // presses reach the interface after input is read
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
+    if (options.maxFrames) console->LimitFrames(*options.maxFrames);
     PlatformCommands::Add(*console, *store);
     PlatformComponents::Register();
     GameSetup::Register(*world, *console);
@@ -126,8 +128,10 @@ int GameApp::Run(std::istream& commands, std::ostream& out, std::ostream& err) {
     if (!options.headless && !OpenWindow(err)) return 1;
     std::ifstream script;
     if (options.script) {
-        script.open(*options.script);
-        if (!script) {
+        // A folder opens as a stream on Linux and reads as empty: it would run nothing and pass.
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(*options.script, ignored)) script.open(*options.script);
+        if (!script.is_open()) {
             err << "error: cannot read script " << options.script->string() << '\n';
             return 1;
         }
