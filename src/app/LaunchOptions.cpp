@@ -17,6 +17,7 @@ constexpr OptionHelp optionHelp[] = {
     {"--seed N", "seed the random generator with N, making a run reproducible"},
     {"--frame-dt S", "seconds of one headless frame (default 1/60)"},
     {"--script FILE", "read console commands from FILE instead of standard input"},
+    {"--max-frames N", "fail the script once it would run more than N frames in all"},
     {"--device-id ID", "use ID as the device identifier"},
     {"--system-language NAME", "take NAME (English, German, ...) as the system language"},
     {"--clock \"DATE TIME\"", "fix the clock at YYYY-MM-DD HH:MM:SS"},
@@ -82,6 +83,15 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.frameSeconds = seconds;
+        } else if (option == "--max-frames") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            long long frames = 0;
+            if (!FieldText::ParseInt64(*text, frames) || frames < 0) {
+                error = "--max-frames takes a whole non-negative number, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.maxFrames = frames;
         } else if (option == "--device-id") {
             const std::string* text = value();
             if (!text) return std::nullopt;

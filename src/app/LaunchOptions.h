@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> script;
     std::optional<unsigned long long> seed;
     float frameSeconds = 1.0f / 60.0f;
+    std::optional<long long> maxFrames;  // the console's frames in all, at most
     std::optional<std::string> deviceId;
     std::optional<SystemLanguage> systemLanguage;
     std::optional<LocalDateTime> clock;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/FieldType.h"
 #include "platform/render/Sprite.h"
 #include "services/LanguageTexts.h"
 
@@ -36,10 +37,15 @@ public:
 
     static inline const std::string gameName = "Tarvolo";
 
+    // How many languages Editions() holds, known without building them; a language index
+    // (Modules::indexLanguage, the chooser's ChangeLanguage) is valid from 0 to languageCount-1.
+    static constexpr int languageCount = 11;
+    static constexpr FieldRange indices{0, languageCount - 1};
+
     // Flag icons, filled by the scene that shows the chooser (may hold fewer than 11).
     static inline std::vector<SpriteRef> listIconLang;
     // A language whose entry is false is hidden from the chooser and never chosen by itself.
-    static inline std::vector<bool> listSupport = std::vector<bool>(11, true);
+    static inline std::vector<bool> listSupport = std::vector<bool>(languageCount, true);
 
     static constexpr Column<&LanguageTexts::listLanguage> listLanguage{};
     static constexpr Column<&LanguageTexts::listLangShort> listLangShort{};

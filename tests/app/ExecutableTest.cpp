@@ -100,14 +100,16 @@ TEST(ExecutableTest, BrokenContentExitsWithOneBeforeAnyWindow) {
 
 TEST(LaunchOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
     std::string error;
-    auto options = LaunchOptions::Parse({"--headless", "--seed", "9", "--frame-dt", "0.05",
-                                         "--script", "s.txt", "--data-dir", "/tmp/x"},
-                                        error);
+    auto options =
+        LaunchOptions::Parse({"--headless", "--seed", "9", "--frame-dt", "0.05", "--script",
+                              "s.txt", "--data-dir", "/tmp/x", "--max-frames", "500"},
+                             error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->seed, 9u);
     EXPECT_FLOAT_EQ(options->frameSeconds, 0.05f);
     EXPECT_EQ(options->script, "s.txt");
+    EXPECT_EQ(options->maxFrames, 500);
     options = LaunchOptions::Parse({"--device-id", "abc", "--system-language", "German", "--clock",
                                     "2026-12-23 10:00:00", "--setting", "saveKey=k3y=1"},
                                    error);
@@ -124,7 +126,9 @@ TEST(LaunchOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
                                                           {"--system-language", "Klingon"},
                                                           {"--clock", "noon"},
                                                           {"--setting", "novalue"},
-                                                          {"--device-id", ""}}) {
+                                                          {"--device-id", ""},
+                                                          {"--max-frames", "-1"},
+                                                          {"--max-frames", "many"}}) {
         EXPECT_FALSE(LaunchOptions::Parse(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }

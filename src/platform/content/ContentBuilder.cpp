@@ -155,12 +155,12 @@ void ContentBuilder::ApplyField(const FieldJob& job, const std::string& name,
         return;
     }
     job.scope->Forget();
-    if (field.type->fromJson(field.field, value, job.scope)) return;
+    if (field.FromJson(value, job.scope)) return;
     std::string problem =
         job.scope->Problem(value.is_string() ? value.get_ref<const std::string&>() : "");
     if (problem.empty()) {
-        problem =
-            "value " + value.dump() + " does not fit " + WithArticle(field.type->kind) + " field";
+        problem = "value " + value.dump() + " does not fit " + WithArticle(field.type->kind) +
+                  " field" + field.RangeText();
     }
     errors.Add(job.scope->File(), ContentErrors::Entry(*job.fieldsEntry, name), problem);
 }
