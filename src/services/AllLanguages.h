@@ -186,6 +186,7 @@ public:
     static constexpr Column<&LanguageTexts::otherTapOpen> otherTapOpen{};
     static constexpr Column<&LanguageTexts::notifiTitle> notifiTitle{};
     static constexpr Column<&LanguageTexts::notifiContent> notifiContent{};
+    static constexpr Column<&LanguageTexts::noticeSaveProblem> noticeSaveProblem{};
     static constexpr ListColumn<&LanguageTexts::heroInfoHero> heroInfoHero{};
     static constexpr ListColumn<&LanguageTexts::heroInfoHoverboard> heroInfoHoverboard{};
     static constexpr ListColumn<&LanguageTexts::shopPackage> shopPackage{};

@@ -37,6 +37,7 @@
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/EffectUpScore.h"
+#include "ui/NoticeSaveProblem.h"
 #include "ui/PanelShowUseItem.h"
 #include "ui/UpdateCountTime.h"
 
@@ -77,6 +78,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<MessageListLanguage>();
     ComponentRegistry::Add<ButtonLanguage>();
     ComponentRegistry::Add<DeactiveMessageBox>();
+    ComponentRegistry::Add<NoticeSaveProblem>();
     ComponentRegistry::Add<CheckActiveMain>();
     ComponentRegistry::Add<ButtonDownItem>();
     ComponentRegistry::Add<PanelShowUseItem>();

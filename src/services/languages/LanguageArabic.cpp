@@ -171,6 +171,7 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
 
         .notifiTitle = gameName,
         .notifiContent = "يمكنك أن تكون الأفضل! عُد سريعًا واختبر مهاراتك!",
+        .noticeSaveProblem = "تعذّر حفظ تقدّمك الآن: سيبقى محفوظًا في هذه الجلسة حتى تخرج.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

@@ -168,6 +168,7 @@ LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvi
 
         .notifiTitle = gameName,
         .notifiContent = "你可以成为最强！快回来一展身手吧！",
+        .noticeSaveProblem = "暂时无法保存进度：在退出游戏前，本次进度会一直保留。",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

@@ -178,6 +178,8 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .notifiTitle = gameName,
         .notifiContent =
             "Vous pouvez être le meilleur ! Revenez vite mettre vos talents à l'épreuve !",
+        .noticeSaveProblem =
+            "Impossible d'enregistrer pour l'instant : la partie est gardée jusqu'à la fermeture.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

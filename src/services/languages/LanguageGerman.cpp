@@ -180,6 +180,8 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
         .notifiTitle = gameName,
         .notifiContent =
             "Du kannst der Beste sein! Komm schnell zurück und stell dein Können unter Beweis!",
+        .noticeSaveProblem =
+            "Speichern geht gerade nicht: Der Fortschritt bleibt bis zum Beenden erhalten.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

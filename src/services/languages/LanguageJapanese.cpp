@@ -172,6 +172,8 @@ LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInv
 
         .notifiTitle = gameName,
         .notifiContent = "君ならトップになれる！今すぐ戻って腕前を試そう！",
+        .noticeSaveProblem =
+            "今は進行状況を保存できません。終了するまでこのセッションで保持されます。",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

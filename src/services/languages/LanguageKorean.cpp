@@ -172,6 +172,8 @@ LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvit
 
         .notifiTitle = gameName,
         .notifiContent = "당신이 최고가 될 수 있어요! 어서 돌아와 실력을 시험해 보세요!",
+        .noticeSaveProblem =
+            "지금은 진행 상황을 저장할 수 없습니다. 종료할 때까지 이 세션에 유지됩니다.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

@@ -176,6 +176,8 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
 
         .notifiTitle = gameName,
         .notifiContent = "Você pode ser o melhor! Volte logo e coloque suas habilidades à prova!",
+        .noticeSaveProblem =
+            "Não é possível salvar agora: seu progresso fica guardado até você sair.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

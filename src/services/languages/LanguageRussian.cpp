@@ -175,6 +175,7 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
 
         .notifiTitle = gameName,
         .notifiContent = "Ты можешь стать лучшим! Возвращайся скорее и покажи, на что способен!",
+        .noticeSaveProblem = "Сейчас прогресс не сохраняется: он хранится до выхода из игры.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

@@ -177,6 +177,7 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
 
         .notifiTitle = gameName,
         .notifiContent = "¡Puedes ser el mejor! ¡Vuelve pronto y pon a prueba tus habilidades!",
+        .noticeSaveProblem = "Ahora no se puede guardar: tu progreso se conserva hasta que salgas.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

@@ -176,6 +176,8 @@ LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusI
         .notifiTitle = gameName,
         .notifiContent =
             "Bạn có thể là người giỏi nhất! Mau quay lại và thử thách kỹ năng của mình!",
+        .noticeSaveProblem =
+            "Hiện không thể lưu tiến trình: tiến trình được giữ đến khi bạn thoát.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {
