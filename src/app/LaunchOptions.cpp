@@ -21,7 +21,7 @@ constexpr OptionHelp optionHelp[] = {
     {"--device-id ID", "use ID as the device identifier"},
     {"--system-language NAME", "take NAME (English, German, ...) as the system language"},
     {"--clock \"DATE TIME\"", "fix the clock at YYYY-MM-DD HH:MM:SS"},
-    {"--window WxH", "open a window W by H points large, instead of the last size"},
+    {"--window WxH", "open at W by H points (64 to 16384 each), not the last size"},
     {"--fullscreen", "open the window fullscreen"},
     {"--setting NAME=VALUE", "override one build setting (saveKey, scoreServer, ...)"},
     {"--help", "print this help and exit"},
