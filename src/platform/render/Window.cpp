@@ -97,8 +97,8 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
                  made->rendererName);
     if (made->IsSoftwareRenderer()) {
         spdlog::info(
-            "window: OpenGL draws in software ({}), with no graphics card to help; "
-            "frames take far longer",
+            "window: OpenGL draws in software ({}): with no graphics card to help, each frame "
+            "costs the processor far more",
             made->rendererName);
     }
     return made;
