@@ -116,7 +116,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
 }
 
 bool GameApp::OpenWindow(std::ostream& err) {
-    window = GameWindow::Open(*world);
+    window = GameWindow::Open(*world, options);
     if (!window) {
         err << "error: cannot open a window with OpenGL 3.3 (see the log); try --headless\n";
         return false;

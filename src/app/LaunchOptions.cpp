@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/WindowPlacement.h"
 #include "platform/core/FieldCodec.h"
 
 namespace {
@@ -21,6 +22,8 @@ constexpr OptionHelp optionHelp[] = {
     {"--device-id ID", "use ID as the device identifier"},
     {"--system-language NAME", "take NAME (English, German, ...) as the system language"},
     {"--clock \"DATE TIME\"", "fix the clock at YYYY-MM-DD HH:MM:SS"},
+    {"--window WxH", "open at W by H points (64 to 16384 each), not the last size"},
+    {"--fullscreen", "open the window fullscreen"},
     {"--setting NAME=VALUE", "override one build setting (saveKey, scoreServer, ...)"},
     {"--help", "print this help and exit"},
     {"--version", "print the version and exit"},
@@ -116,6 +119,18 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.clock = LocalDateTime::Parse(*text);
             if (!options.clock) {
                 error = "--clock takes \"YYYY-MM-DD HH:MM:SS\", not '" + *text + "'";
+                return std::nullopt;
+            }
+        } else if (option == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (option == "--window") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            options.windowSize = WindowPlacement::SizeFromText(*text);
+            if (!options.windowSize) {
+                error = "--window takes WIDTHxHEIGHT, each " +
+                        std::to_string(WindowPlacement::smallestSide) + " to " +
+                        std::to_string(WindowPlacement::largestSide) + ", not '" + *text + "'";
                 return std::nullopt;
             }
         } else if (option == "--setting") {
