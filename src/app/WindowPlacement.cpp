@@ -97,6 +97,14 @@ std::optional<Window::Placement> WindowPlacement::FromText(std::string_view text
     return placement;
 }
 
+bool WindowPlacement::FitsSomeDisplay(glm::ivec2 size,
+                                      const std::vector<Window::Display>& displays) {
+    if (displays.empty()) return true;  // nothing to measure against (offscreen)
+    return std::any_of(displays.begin(), displays.end(), [size](const Window::Display& display) {
+        return size.x <= display.usable.width && size.y <= display.usable.height;
+    });
+}
+
 Window::Placement WindowPlacement::Choose(const std::optional<std::string>& remembered,
                                           std::optional<glm::ivec2> askedSize, bool askedFullscreen,
                                           const std::vector<Window::Display>& displays) {
@@ -104,10 +112,17 @@ Window::Placement WindowPlacement::Choose(const std::optional<std::string>& reme
     placement.size = FitToDisplay(
         displays.empty() ? glm::ivec2(0)
                          : glm::ivec2(displays[0].usable.width, displays[0].usable.height));
+    const glm::ivec2 fitted = placement.size;
     if (remembered) {
         if (std::optional<Window::Placement> last = FromText(*remembered)) {
             placement = *last;
-            if (!IsOnSomeDisplay(placement, displays)) {
+            if (!FitsSomeDisplay(placement.size, displays)) {
+                // Left on a bigger monitor: it would open partly off this one.
+                spdlog::info("window: the remembered size {}x{} fits no display now; opening at {}",
+                             placement.size.x, placement.size.y, ToText({fitted, {}, false}));
+                placement.size = fitted;
+                placement.position.reset();
+            } else if (!IsOnSomeDisplay(placement, displays)) {
                 spdlog::info(
                     "window: the remembered position {},{} is on no display now; "
                     "opening centred",

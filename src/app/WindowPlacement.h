@@ -31,12 +31,15 @@ public:
     // Whether enough of a window at `placement` is on one of `displays` to be seen and dragged.
     static bool IsOnSomeDisplay(const Window::Placement& placement,
                                 const std::vector<Window::Display>& displays);
+    // Whether a window of `size` fits the usable area of one of `displays` (true with none).
+    static bool FitsSomeDisplay(glm::ivec2 size, const std::vector<Window::Display>& displays);
     // The placement as remembered text, and back; nullopt for text that is not one.
     static std::string ToText(const Window::Placement& placement);
     static std::optional<Window::Placement> FromText(std::string_view text);
 
     // Where the window opens on `displays`: the remembered placement (nullopt: none) where it
-    // still makes sense, else fitted and centred on the first display (logged); then a size
+    // still makes sense (it fits a display and is on one), else fitted and centred on the first
+    // display (logged); then a size
     // and fullscreen asked for on the command line.
     static Window::Placement Choose(const std::optional<std::string>& remembered,
                                     std::optional<glm::ivec2> askedSize, bool askedFullscreen,
