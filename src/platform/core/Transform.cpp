@@ -10,40 +10,79 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+void Transform::MarkWorldChanged() {
+    if (worldStale) return;
+    worldStale = true;
+    moved = true;
+    for (GameObject* child : owner.Children()) child->GetTransform().MarkWorldChanged();
+}
+
+const Transform::WorldPose& Transform::Pose() const {
+    if (!worldStale) return worldPose;
+    if (const Transform* parent = ParentTransform()) {
+        const WorldPose& above = parent->Pose();
+        worldPose.matrix = above.matrix * LocalMatrix();
+        worldPose.rotation = above.rotation * localRotation;
+        worldPose.lossyScale = above.lossyScale * localScale;
+    } else {
+        worldPose.matrix = LocalMatrix();
+        worldPose.rotation = localRotation;
+        worldPose.lossyScale = localScale;
+    }
+    worldStale = false;
+    return worldPose;
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    localPosition = position;
+    MarkWorldChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    localRotation = rotation;
+    MarkWorldChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    localScale = scale;
+    MarkWorldChanged();
+}
+
+void Transform::ClearMoved() {
+    Pose();
+    moved = false;
+}
+
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition);
     matrix *= glm::mat4_cast(localRotation);
     return glm::scale(matrix, localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    return Pose().matrix;
 }
 
 glm::vec3 Transform::Position() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+    return glm::vec3(Pose().matrix[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = ParentTransform();
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    return Pose().rotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* parent = ParentTransform();
-    localRotation = parent ? glm::inverse(parent->Rotation()) * world : world;
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * world : world);
 }
 
 glm::vec3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->LossyScale() * localScale : localScale;
+    return Pose().lossyScale;
 }
 
 glm::vec3 Transform::LocalEulerAngles() const {
@@ -51,7 +90,7 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation = Mathf::EulerToQuat(degrees);
+    SetLocalRotation(Mathf::EulerToQuat(degrees));
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -63,9 +102,9 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    return glm::vec3(Pose().matrix * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(world, 1.0f));
+    return glm::vec3(glm::inverse(Pose().matrix) * glm::vec4(world, 1.0f));
 }
