@@ -87,7 +87,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     interfaceEvents = std::make_unique<UiEventSystem>();
     world->AddSystem(*interfaceEvents);  // presses reach the interface after input is read
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
-    PlatformCommands::Add(*console, *store);
+    PlatformCommands::Add(*world, *console, *store);
     PlatformComponents::Register();
     GameSetup::Register(*world, *console);
 

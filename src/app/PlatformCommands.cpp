@@ -4,6 +4,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
@@ -121,11 +122,13 @@ std::string Swipe(Console& console, std::span<const std::string> args) {
 
 }  // namespace
 
-void Add(Console& console, PreferencesStore& store) {
+void Add(World& world, Console& console, PreferencesStore& store) {
     console.AddCommand("tap", [](auto args, auto) { return Tap(args); });
     console.AddCommand("swipe", [&console](auto args, auto) { return Swipe(console, args); });
     console.AddCommand("key", [](auto args, auto) { return Key(args); });
-    console.AddStaticTarget("RenderSettings", &RenderSettings::Reflect);
+    console.AddStaticTarget("RenderSettings", [&world](FieldVisitor& v) {
+        world.Services().Get<RenderSettings>().Reflect(v);
+    });
     console.AddCommand("prefs", [&console, &store](auto args, auto rest) {
         return Prefs(console, store, args, rest);
     });

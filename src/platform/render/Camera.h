@@ -10,6 +10,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/render/RenderRegistry.h"
 
 enum class CameraClear { sky, solidColor, depthOnly };
 
@@ -17,7 +18,7 @@ constexpr auto EnumNames(CameraClear) {
     return std::to_array<std::string_view>({"sky", "solidColor", "depthOnly"});
 }
 
-class Camera : public Component<Camera> {
+class Camera : public Component<Camera>, public RenderListEntry {
 public:
     static constexpr const char* className = "Camera";
 
