@@ -4,12 +4,16 @@
 // `matchWidthOrHeight` (0 width, 1 height), and its rect is the whole window at that scale. On a
 // window of the reference shape the rect is the reference size; on a taller or wider one it is a
 // little taller or wider, so what is anchored to an edge or corner stays there and full-screen
-// backdrops cover the window. Higher sortingOrder draws later (on top).
+// backdrops cover the window. Higher sortingOrder draws later (on top); among equal ones the
+// canvas enabled later draws on top.
 #include <glm/vec2.hpp>
 
-#include "platform/core/Behaviour.h"
+#include <cstdint>
 
-class Canvas : public Component<Canvas> {
+#include "platform/core/Behaviour.h"
+#include "platform/render/RenderRegistry.h"
+
+class Canvas : public Component<Canvas>, public RenderListEntry {
 public:
     static constexpr const char* className = "Canvas";
 
@@ -29,4 +33,15 @@ public:
     // A screen position (pixels, origin lower-left) in reference units, and back.
     glm::vec2 ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint, glm::vec2 screen) const;
+    // When the canvas was last enabled, counted per world: among canvases of one sortingOrder
+    // the later one draws on top.
+    uint64_t EnableOrder() const { return enableOrder; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class CanvasRegistry;
+    uint64_t enableOrder = 0;
 };
