@@ -1,6 +1,6 @@
 #pragma once
 // A view of the world: perspective, the layers it shows, what it clears to, and its order
-// among cameras (lower depth draws first).
+// among cameras (lower depth draws first; of equal depths, the one enabled first).
 #include <array>
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 // The components one world's renderers draw, each listed while it is enabled on an active object:
 // a per-world service (world.Services().Get<RenderRegistry>()). Main thread only.
+#include <cstdint>
 #include <vector>
 
 // The base of whatever a RenderList holds: the item keeps its own place in the list, so that
@@ -8,11 +9,15 @@
 class RenderListEntry {
 public:
     bool IsListed() const { return listIndex >= 0; }
+    // When the item was last added, counted by its list: orders items that would otherwise tie
+    // (cameras of one depth, canvases of one sorting order), earlier first.
+    uint64_t ListedOrder() const { return listedOrder; }
 
 private:
     template <class>
     friend class RenderList;
     int listIndex = -1;
+    uint64_t listedOrder = 0;
 };
 
 // An unordered list of items: removal moves the last item into the freed place.
@@ -22,6 +27,7 @@ public:
     void Add(T* item) {
         if (item->listIndex >= 0) return;
         item->listIndex = static_cast<int>(items.size());
+        item->listedOrder = ++addCount;
         items.push_back(item);
     }
     void Remove(T* item) {
@@ -37,6 +43,7 @@ public:
 
 private:
     std::vector<T*> items;
+    uint64_t addCount = 0;
 };
 
 class Camera;

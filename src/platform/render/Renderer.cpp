@@ -108,8 +108,10 @@ void Renderer::Render(World& world) {
     settings = &world.Services().Get<RenderSettings>();
     const std::vector<Camera*>& cameras = registry->cameras.Items();
     cameraOrder.assign(cameras.begin(), cameras.end());
-    std::stable_sort(cameraOrder.begin(), cameraOrder.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::sort(cameraOrder.begin(), cameraOrder.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return a->ListedOrder() < b->ListedOrder();
+    });
     for (Camera* camera : cameraOrder) DrawCamera(*camera);
 }
 

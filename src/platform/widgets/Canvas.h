@@ -8,8 +8,6 @@
 // canvas enabled later draws on top.
 #include <glm/vec2.hpp>
 
-#include <cstdint>
-
 #include "platform/core/Behaviour.h"
 #include "platform/render/RenderRegistry.h"
 
@@ -33,15 +31,8 @@ public:
     // A screen position (pixels, origin lower-left) in reference units, and back.
     glm::vec2 ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint, glm::vec2 screen) const;
-    // When the canvas was last enabled, counted per world: among canvases of one sortingOrder
-    // the later one draws on top.
-    uint64_t EnableOrder() const { return enableOrder; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    friend class CanvasRegistry;
-    uint64_t enableOrder = 0;
 };

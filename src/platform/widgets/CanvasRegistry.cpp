@@ -4,8 +4,6 @@
 #include "platform/widgets/Canvas.h"
 
 void CanvasRegistry::Add(Canvas& canvas) {
-    if (canvas.IsListed()) return;
-    canvas.enableOrder = ++enableCount;
     canvases.Add(&canvas);
 }
 
@@ -23,7 +21,7 @@ void CanvasRegistry::CollectRoots(std::vector<Canvas*>& out) const {
     // An insertion sort: a handful of canvases, and no scratch memory.
     auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->EnableOrder() < b->EnableOrder();
+        return a->ListedOrder() < b->ListedOrder();
     };
     for (size_t i = 1; i < out.size(); ++i) {
         Canvas* moving = out[i];

@@ -2,7 +2,6 @@
 // The enabled canvases of one world (world.Services().Get<CanvasRegistry>()): a canvas is listed
 // while it is enabled on an active object, so the interface renderer and the event system find
 // the screens without walking the scenes. Main thread only.
-#include <cstdint>
 #include <vector>
 
 #include "platform/render/RenderRegistry.h"
@@ -21,5 +20,4 @@ public:
 
 private:
     RenderList<Canvas> canvases;
-    uint64_t enableCount = 0;
 };

@@ -70,6 +70,19 @@ TEST_F(RenderRegistryTest, ListsEachEnabledMeshOnceWhateverOrderTheyComeAndGoIn)
     }
 }
 
+TEST_F(RenderRegistryTest, ListedOrderTellsWhichItemWasEnabledLast) {
+    meshes[0]->SetEnabled(false);
+    meshes[0]->SetEnabled(true);
+    meshes[3]->GetGameObject().SetActive(false);
+    meshes[3]->GetGameObject().SetActive(true);
+    std::vector<MeshRenderer*> byOrder(meshes);
+    std::sort(byOrder.begin(), byOrder.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
+        return a->ListedOrder() < b->ListedOrder();
+    });
+    EXPECT_EQ(byOrder,
+              (std::vector<MeshRenderer*>{meshes[1], meshes[2], meshes[4], meshes[0], meshes[3]}));
+}
+
 TEST_F(RenderRegistryTest, ADestroyedMeshLeavesTheList) {
     world.Destroy(&meshes[2]->GetGameObject());
     world.Destroy(meshes[0]);
