@@ -34,16 +34,19 @@ const Transform::WorldPose& Transform::Pose() const {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (localPosition == position) return;
     localPosition = position;
     MarkWorldChanged();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (localRotation == rotation) return;
     localRotation = rotation;
     MarkWorldChanged();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (localScale == scale) return;
     localScale = scale;
     MarkWorldChanged();
 }

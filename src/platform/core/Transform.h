@@ -3,8 +3,9 @@
 // placement worked out through the parent chain. y is up, z is forward, x is right.
 //
 // The world pose is cached: it is worked out on first read after a change and kept until the
-// object, or any object above it, changes its local placement or its parent. A change marks the
-// object and every object below it; reads then cost one matrix product per marked level.
+// object, or any object above it, changes its local placement or its parent (writing the value a
+// field already holds changes nothing). A change marks the object and every object below it;
+// reads then cost one matrix product per marked level.
 //
 // The moved bit: every change of an object's world pose (its own local placement, an ancestor's,
 // or a new parent) sets HasMoved() on it and on everything below it. Nothing in the engine

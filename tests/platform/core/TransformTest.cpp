@@ -176,8 +176,12 @@ TEST(TransformTest, TheMovedBitIsSetByEveryPoseChangeBelowItAndClearedOnlyWhereA
     EXPECT_FALSE(root.HasMoved());
     EXPECT_FALSE(grandchild.HasMoved());
 
-    // Reading a pose, or writing the same kind of change lower down, moves nothing above.
+    // Reading a pose, writing the value a field holds, or moving something lower down moves
+    // nothing above.
     root.Position();
+    root.SetLocalPosition(root.LocalPosition());
+    root.SetLocalRotation(root.LocalRotation());
+    root.SetLocalScale(root.LocalScale());
     grandchild.SetLocalPosition({0, 0, 4});
     EXPECT_FALSE(root.HasMoved());
     EXPECT_FALSE(child.HasMoved());
