@@ -11,26 +11,28 @@ const Transform* Transform::ParentTransform() const {
 }
 
 void Transform::MarkWorldChanged() {
-    if (worldStale) return;
-    worldStale = true;
-    moved = true;
+    if (!cache || cache->stale) return;
+    cache->stale = true;
+    cache->moved = true;
     for (GameObject* child : owner.Children()) child->GetTransform().MarkWorldChanged();
 }
 
 const Transform::WorldPose& Transform::Pose() const {
-    if (!worldStale) return worldPose;
+    if (cache && !cache->stale) return cache->pose;
+    if (!cache) cache = std::make_unique<Cache>();
+    WorldPose& pose = cache->pose;
     if (const Transform* parent = ParentTransform()) {
         const WorldPose& above = parent->Pose();
-        worldPose.matrix = above.matrix * LocalMatrix();
-        worldPose.rotation = above.rotation * localRotation;
-        worldPose.lossyScale = above.lossyScale * localScale;
+        pose.matrix = above.matrix * LocalMatrix();
+        pose.rotation = above.rotation * localRotation;
+        pose.lossyScale = above.lossyScale * localScale;
     } else {
-        worldPose.matrix = LocalMatrix();
-        worldPose.rotation = localRotation;
-        worldPose.lossyScale = localScale;
+        pose.matrix = LocalMatrix();
+        pose.rotation = localRotation;
+        pose.lossyScale = localScale;
     }
-    worldStale = false;
-    return worldPose;
+    cache->stale = false;
+    return pose;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
@@ -53,7 +55,7 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 
 void Transform::ClearMoved() {
     Pose();
-    moved = false;
+    cache->moved = false;
 }
 
 glm::mat4 Transform::LocalMatrix() const {

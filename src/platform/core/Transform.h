@@ -11,6 +11,8 @@
 // or a new parent) sets HasMoved() on it and on everything below it. Nothing in the engine
 // clears it; whoever mirrors poses elsewhere (the physics sync) reads the pose of each object
 // whose bit is set and then calls ClearMoved(). A new object starts moved.
+#include <memory>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -60,7 +62,7 @@ public:
     void Translate(const glm::vec3& worldOffset) { SetPosition(Position() + worldOffset); }
 
     // Whether the world pose changed since the last ClearMoved (see above).
-    bool HasMoved() const { return moved; }
+    bool HasMoved() const { return !cache || cache->moved; }
     // Brings the cached pose up to date, then clears the moved bit of this object only.
     void ClearMoved();
 
@@ -72,6 +74,11 @@ private:
         glm::mat4 matrix{1.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 lossyScale{1.0f};
+    };
+    struct Cache {
+        WorldPose pose;
+        bool stale = true;
+        bool moved = true;
     };
 
     const Transform* ParentTransform() const;
@@ -85,7 +92,8 @@ private:
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
-    mutable WorldPose worldPose;
-    mutable bool worldStale = true;
-    bool moved = true;
+    // Made on the first read of the world pose, so that objects nobody places (holders of logic,
+    // most of the interface) stay small: every frame walks them. Until then the object counts as
+    // stale and moved.
+    mutable std::unique_ptr<Cache> cache;
 };
