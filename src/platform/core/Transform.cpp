@@ -4,25 +4,44 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/TransformPoseStore.h"
+#include "platform/core/World.h"
+
+Transform::Transform(GameObject& object)
+    : cache(object.GetWorld().Services().Get<TransformPoseStore>().Acquire(object)) {}
+
+Transform::~Transform() {
+    // The store goes with the world's services, after the scenes have been unloaded.
+    if (auto* store = Owner().GetWorld().Services().Find<TransformPoseStore>()) {
+        store->Release(cache);
+    }
+}
+
+GameObject& Transform::Owner() const {
+    return *cache->owner;
+}
+
+bool Transform::HasMoved() const {
+    return cache->moved;
+}
 
 const Transform* Transform::ParentTransform() const {
-    GameObject* parent = owner.Parent();
+    GameObject* parent = cache->owner->Parent();
     return parent ? &parent->GetTransform() : nullptr;
 }
 
 void Transform::MarkWorldChanged() {
-    if (!cache || cache->stale) return;
+    if (cache->stale) return;
     cache->stale = true;
     cache->moved = true;
-    for (GameObject* child : owner.Children()) child->GetTransform().MarkWorldChanged();
+    for (GameObject* child : cache->owner->Children()) child->GetTransform().MarkWorldChanged();
 }
 
-const Transform::WorldPose& Transform::Pose() const {
-    if (cache && !cache->stale) return cache->pose;
-    if (!cache) cache = std::make_unique<Cache>();
-    WorldPose& pose = cache->pose;
+const TransformPose& Transform::Pose() const {
+    TransformPose& pose = *cache;
+    if (!pose.stale) return pose;
     if (const Transform* parent = ParentTransform()) {
-        const WorldPose& above = parent->Pose();
+        const TransformPose& above = parent->Pose();
         pose.matrix = above.matrix * LocalMatrix();
         pose.rotation = above.rotation * localRotation;
         pose.lossyScale = above.lossyScale * localScale;
@@ -31,7 +50,7 @@ const Transform::WorldPose& Transform::Pose() const {
         pose.rotation = localRotation;
         pose.lossyScale = localScale;
     }
-    cache->stale = false;
+    pose.stale = false;
     return pose;
 }
 

@@ -11,21 +11,22 @@
 // or a new parent) sets HasMoved() on it and on everything below it. Nothing in the engine
 // clears it; whoever mirrors poses elsewhere (the physics sync) reads the pose of each object
 // whose bit is set and then calls ClearMoved(). A new object starts moved.
-#include <memory>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 class GameObject;
+struct TransformPose;
 
 class Transform {
 public:
-    explicit Transform(GameObject& object) : owner(object) {}
+    // Takes its pose block from the world's TransformPoseStore, and gives it back.
+    explicit Transform(GameObject& object);
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject& Owner() const { return owner; }
+    GameObject& Owner() const;
 
     // Placement relative to the parent.
     const glm::vec3& LocalPosition() const { return localPosition; }
@@ -62,7 +63,7 @@ public:
     void Translate(const glm::vec3& worldOffset) { SetPosition(Position() + worldOffset); }
 
     // Whether the world pose changed since the last ClearMoved (see above).
-    bool HasMoved() const { return !cache || cache->moved; }
+    bool HasMoved() const;
     // Brings the cached pose up to date, then clears the moved bit of this object only.
     void ClearMoved();
 
@@ -70,30 +71,17 @@ public:
     void ParentChanged() { MarkWorldChanged(); }
 
 private:
-    struct WorldPose {
-        glm::mat4 matrix{1.0f};
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 lossyScale{1.0f};
-    };
-    struct Cache {
-        WorldPose pose;
-        bool stale = true;
-        bool moved = true;
-    };
-
     const Transform* ParentTransform() const;
     // Marks this object and everything below it as changed. An object already marked has its
     // whole subtree marked (a pose is only brought up to date after its parent's), so the walk
     // stops there.
     void MarkWorldChanged();
-    const WorldPose& Pose() const;
+    const TransformPose& Pose() const;
 
-    GameObject& owner;
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
-    // Made on the first read of the world pose, so that objects nobody places (holders of logic,
-    // most of the interface) stay small: every frame walks them. Until then the object counts as
-    // stale and moved.
-    mutable std::unique_ptr<Cache> cache;
+    // Kept outside the object with the owner's address (see TransformPoseStore), so that game
+    // objects stay as small as they were before poses were cached.
+    TransformPose* const cache;
 };

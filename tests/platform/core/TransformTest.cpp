@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/core/Layers.h"
@@ -201,6 +203,27 @@ TEST(TransformTest, TheMovedBitIsSetByEveryPoseChangeBelowItAndClearedOnlyWhereA
     chain.grandchild->SetParent(nullptr, /*worldPositionStays=*/false);
     EXPECT_TRUE(grandchild.HasMoved());
     EXPECT_FALSE(child.HasMoved());
+}
+
+TEST(TransformTest, AnObjectMadeWhereAnotherWentStartsWithAPoseOfItsOwn) {
+    World world;
+    // More objects than one block of cached poses holds, placed, read and consumed.
+    std::vector<GameObject*> first;
+    for (int i = 0; i < 300; ++i) {
+        first.push_back(world.CreateObject("first"));
+        first.back()->GetTransform().SetLocalPosition({float(i), 0, 0});
+        first.back()->GetTransform().ClearMoved();
+    }
+    for (GameObject* object : first) world.Destroy(object);
+    world.RunFrame(1.0f / 60.0f);
+
+    for (int i = 0; i < 300; ++i) {
+        GameObject* again = world.CreateObject("again");
+        EXPECT_TRUE(again->GetTransform().HasMoved());
+        EXPECT_TRUE(Near(again->GetTransform().Position(), {0, 0, 0}));
+        again->GetTransform().SetLocalPosition({0, float(i), 0});
+        EXPECT_TRUE(Near(again->GetTransform().Position(), {0, float(i), 0}));
+    }
 }
 
 TEST(TransformTest, EulerAnglesRoundTripInTheRangeZeroTo360) {
