@@ -81,7 +81,7 @@ private:
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
-    // Kept outside the object with the owner's address (see TransformPoseStore), so that game
-    // objects stay as small as they were before poses were cached.
+    // Kept outside the object, with the owner's address (see TransformPoseStore): game objects
+    // stay small, as the frame walks them by the thousand.
     TransformPose* const cache;
 };
