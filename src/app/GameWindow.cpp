@@ -89,10 +89,11 @@ void GameWindow::RunUntilClosed() {
     auto last = Clock::now();
     float seconds = 1.0f / 60.0f;
     while (RunFrame(seconds)) {
-        window->SetVsync(FramePacing::vsync);
-        if (FramePacing::targetFrameRate > 0) {
+        const FramePacing& pacing = world.Services().Get<FramePacing>();
+        window->SetVsync(pacing.vsync);
+        if (pacing.targetFrameRate > 0) {
             // Hold the frame rate the game asked for, sleeping off what is left of the frame.
-            auto frame = std::chrono::duration<double>(1.0 / FramePacing::targetFrameRate);
+            auto frame = std::chrono::duration<double>(1.0 / pacing.targetFrameRate);
             std::this_thread::sleep_until(last +
                                           std::chrono::duration_cast<Clock::duration>(frame));
         }

@@ -97,9 +97,9 @@ void ContentBuilder::Describe(GameObject& made, const ObjectDescription& object)
     if (object.layer) made.SetLayer(*object.layer);
     if (object.active) made.SetActive(*object.active);
     Transform& transform = made.GetTransform();
-    if (object.position) transform.localPosition = *object.position;
-    if (object.rotation) transform.localRotation = Mathf::EulerToQuat(*object.rotation);
-    if (object.scale) transform.localScale = *object.scale;
+    if (object.position) transform.SetLocalPosition(*object.position);
+    if (object.rotation) transform.SetLocalRotation(Mathf::EulerToQuat(*object.rotation));
+    if (object.scale) transform.SetLocalScale(*object.scale);
 }
 
 void ContentBuilder::AddComponents(GameObject& made, const ObjectDescription& object,
