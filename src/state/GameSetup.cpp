@@ -27,6 +27,7 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/TextLoading.h"
+#include "track/BarrierInformation.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/ListCharacterUse.h"
 #include "track/ListResourcesGame.h"
@@ -64,6 +65,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<GetCountryPlayer>();
     ComponentRegistry::Add<CreatePoolTerrains>();
     ComponentRegistry::Add<TerrainInformation>();
+    ComponentRegistry::Add<BarrierInformation>();
     ComponentRegistry::Add<StreetPreview>();
     ComponentRegistry::Add<ListCharacterUse>();
     ComponentRegistry::Add<ListResourcesGame>();
