@@ -31,6 +31,7 @@
 #include "track/CreatePoolTerrains.h"
 #include "track/ListCharacterUse.h"
 #include "track/ListResourcesGame.h"
+#include "track/ObstacleMeshes.h"
 #include "track/StreetPreview.h"
 #include "track/StreetSegmentMeshes.h"
 #include "track/TerrainInformation.h"
@@ -91,6 +92,7 @@ void RegisterAssets(AssetLibrary& assets) {
     for (const std::string& code : StreetSegmentMeshes::Codes()) {
         assets.Add(StreetSegmentMeshes::Build(code));
     }
+    for (const std::string& kind : ObstacleMeshes::Kinds()) assets.Add(ObstacleMeshes::Build(kind));
     for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
     RunnerClips::Register(assets);
     // The loading screen's closing transition: a veil fading in over a second.
