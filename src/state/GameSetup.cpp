@@ -35,6 +35,7 @@
 #include "track/StreetPreview.h"
 #include "track/StreetSegmentMeshes.h"
 #include "track/TerrainInformation.h"
+#include "track/TestTrack.h"
 #include "ui/ButtonDownItem.h"
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
@@ -67,6 +68,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<CreatePoolTerrains>();
     ComponentRegistry::Add<TerrainInformation>();
     ComponentRegistry::Add<BarrierInformation>();
+    ComponentRegistry::Add<TestTrack>();
     ComponentRegistry::Add<StreetPreview>();
     ComponentRegistry::Add<ListCharacterUse>();
     ComponentRegistry::Add<ListResourcesGame>();

@@ -1,0 +1,14 @@
+#include "track/TestTrack.h"
+
+#include "platform/core/FieldCodec.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+void TestTrack::Reflect(FieldVisitor& v) {
+    v.Field("speed", speed);
+}
+
+void TestTrack::Update() {
+    // Game time, so a paused game (time scale 0) holds the track where it is.
+    GetGameObject().GetTransform().localPosition.z -= speed * GetWorld().Time().deltaTime;
+}
