@@ -148,13 +148,19 @@ TEST_F(TestTrackLoaderTest, ABadFileIsOneErrorLineAndNothingIsMade) {
     EXPECT_NE(err.str().find("track takes test FILE"), std::string::npos);
 }
 
-// The example tracks load in the game itself, from its console.
+// The example tracks load in the game itself, from its console, and their obstacles are
+// reached there by name.
 TEST(TestTrackGameTest, TheExampleTracksLoadInTheGame) {
     std::string folder = TARVOLO_SOURCE_DIR "/assets/tracks/test/";
-    LaunchResult result =
-        LaunchGame({}, "frames 2\ntrack test " + folder + "AllObstacles.json\nframes 5\n" +
-                           "track test " + folder + "JumpRollDodge.json\nframes 5\n");
+    LaunchResult result = LaunchGame(
+        {}, "frames 2\ntrack test " + folder + "AllObstacles.json\nframes 5\n" +
+                "expect @RampCar.localPosition -5,0,118.5\n" + "track test " + folder +
+                "JumpRollDodge.json\nexpect @Jump.position 0,0,30\n" +
+                "expect @TestTrack/TestTrack.speed 10\nset @TestTrack/TestTrack.speed 0\n" +
+                "set @TestTrack.position 0,0,-10\nframes 5\nexpect @Roll.position 0,0,50\n" +
+                "get @Dodge.position\n");
     EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "@Dodge.position=0,0,80\n");
 }
 
 }  // namespace
