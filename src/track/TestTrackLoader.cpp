@@ -1,5 +1,6 @@
 #include "track/TestTrackLoader.h"
 
+#include <cmath>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,13 @@ std::string UnknownKey(const nlohmann::json& object, const std::set<std::string_
     return {};
 }
 
+// A number that fits a float; absent leaves `value` as it is.
 bool ReadNumber(const nlohmann::json& object, const char* key, float& value) {
     if (!object.contains(key)) return true;
     if (!object[key].is_number()) return false;
-    value = object[key].get<float>();
+    float read = object[key].get<float>();
+    if (!std::isfinite(read)) return false;  // 1e39 would put an obstacle at infinity
+    value = read;
     return true;
 }
 

@@ -6,7 +6,7 @@
 enum class TypeFalling {
     front,        // straight into its face
     back,         // knocked back
-    backScene,    // knocked back against the scenery
+    backScene,    // thrown beside the track
     policeCatch,  // caught by the chaser
 };
 

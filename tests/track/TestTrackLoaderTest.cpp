@@ -124,6 +124,8 @@ TEST_F(TestTrackLoaderTest, ABadFileIsOneErrorLineAndNothingIsMade) {
                            {"prefab": "BarrierLow", "lane": 0, "z": -3}]})",
          "/obstacles/1/z: z is a distance ahead"},
         {R"({"obstacles": [{"prefab": "BarrierLow", "lane": 0}]})", "/obstacles/0/z"},
+        {R"({"obstacles": [{"prefab": "BarrierLow", "lane": 0, "z": 1e39}]})", "/obstacles/0/z"},
+        {R"({"speed": 1e300, "obstacles": []})", "/speed: speed is a number"},
         {R"({"obstacles": [{"prefab": "BarrierLow", "lane": 0, "z": 5, "y": "up"}]})",
          "/obstacles/0/y: y is a number"},
         {R"({"obstacles": [{"prefab": "BarrierLow", "lane": 0, "z": 5, "lame": 1}]})",
