@@ -25,6 +25,7 @@
 #include "sounds/SoundBank.h"
 #include "state/GameSetup.h"
 #include "state/SaveLoadData.h"
+#include "track/TrackCommands.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
         for (const std::string& line : errors) err << "content error: " << line << '\n';
         return false;
     }
+    TrackCommands::Add(*console, *world, *content);
     if (!world->LoadSceneNow(GameSetup::firstScene)) {
         err << "content error: there is no scene " << GameSetup::firstScene << '\n';
         return false;

@@ -27,12 +27,15 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/TextLoading.h"
+#include "track/BarrierInformation.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/ListCharacterUse.h"
 #include "track/ListResourcesGame.h"
+#include "track/ObstacleMeshes.h"
 #include "track/StreetPreview.h"
 #include "track/StreetSegmentMeshes.h"
 #include "track/TerrainInformation.h"
+#include "track/TestTrack.h"
 #include "ui/ButtonDownItem.h"
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
@@ -65,6 +68,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<GetCountryPlayer>();
     ComponentRegistry::Add<CreatePoolTerrains>();
     ComponentRegistry::Add<TerrainInformation>();
+    ComponentRegistry::Add<BarrierInformation>();
+    ComponentRegistry::Add<TestTrack>();
     ComponentRegistry::Add<StreetPreview>();
     ComponentRegistry::Add<ListCharacterUse>();
     ComponentRegistry::Add<ListResourcesGame>();
@@ -91,6 +96,7 @@ void RegisterAssets(AssetLibrary& assets) {
     for (const std::string& code : StreetSegmentMeshes::Codes()) {
         assets.Add(StreetSegmentMeshes::Build(code));
     }
+    for (const std::string& kind : ObstacleMeshes::Kinds()) assets.Add(ObstacleMeshes::Build(kind));
     for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
     RunnerClips::Register(assets);
     // The loading screen's closing transition: a veil fading in over a second.

@@ -70,6 +70,7 @@ bool ReadLine(std::istream& in, std::string& line, size_t limit, bool& tooLong) 
 Console::Console(World& gameWorld, float frameTime, std::ostream& output, std::ostream& errors)
     : world(gameWorld), frameSeconds(frameTime), out(output), err(errors) {
     AddBuiltInCommands();
+    AddObjectPaths();
     AddStaticTarget("Time",
                     [this](FieldVisitor& v) { ReflectTime(world.Time(), shownFixedDeltaTime, v); });
     // The active scene's name, to read (setting it changes nothing: LoadScene does that).

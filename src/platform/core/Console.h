@@ -17,6 +17,10 @@
 //   quit
 // TARGET is a static record added with AddStaticTarget ("Modules", "Time", "Scene") or a component
 // class name, meaning its first enabled instance on an active object in the loaded scenes.
+// An object is reached by name as @NAME, the first object of that name active in the loaded
+// scenes: @NAME.position (world), .localPosition, .rotation (world, Euler degrees), .scale
+// (local) and .active for get/set/expect; @NAME/COMPONENT.FIELD and @NAME/COMPONENT.METHOD reach
+// the first component of that class on it, for get/set/expect and call.
 // Arguments are separated by spaces; "double quotes" keep spaces inside one.
 #include <functional>
 #include <iosfwd>
@@ -91,6 +95,8 @@ private:
     void AddBuiltInCommands();
     // Prints "error: line L: PROBLEM", the problem cut to maxErrorBytes.
     void Fail(int lineNumber, std::string_view problem);
+    // Lets get, set, expect and call take @NAME paths (ConsoleObjectPaths.cpp).
+    void AddObjectPaths();
 
     std::string Frames(std::span<const std::string> args);
     std::string Seconds(std::span<const std::string> args);
