@@ -4,6 +4,13 @@
 // (titles, buttons, labels) or font B (explanations) of that language. The table is built once,
 // on first use; texts built from the game's title or the invitation reward take their values
 // then.
+//
+// Texts that take a count hold choices of forms that only CountedText can resolve, so they are
+// always shown through it, with the language's code (listLangShort):
+//   CountedText::Fill(playWinXTimes[i], code, wins)  // "?" is the count
+//   CountedText::Around(menuInforStart[i], score, menuInforEnd[i], code)
+//   CountedText::Around(topNoteGetStart[i], coins, topNoteGetEnd[i], code)
+//   CountedText::Around(shopStartPurchase[i], n, shopEndCoinPurchase[i], code)  // or ...Keys...
 #include <string>
 #include <string_view>
 #include <vector>

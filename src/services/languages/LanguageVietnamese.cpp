@@ -117,9 +117,9 @@ LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusI
         .playBeginMove = "Những bước tuyệt đẹp!\n<color=lime>Đi thôi!</color>",
         .playSaveMe = "CỨU TÔI!",
         .playSetting = "CÀI ĐẶT",
-        .playGoHome = "TRANG CHÍNH",
+        .playGoHome = "MENU",
         .playStartIn = "Tiếp tục sau",
-        .playKeyNeed = "CẦN CHÌA KHÓA:",
+        .playKeyNeed = "CẦN KHÓA:",
 
         .heroCharacters = "NHÂN VẬT",
         .heroHoverboard = "VÁN BAY",
