@@ -71,8 +71,8 @@ std::string Key(Input& input, std::span<const std::string> args) {
     KeyCode key = KeyCode::none;
     if (args.size() != 1 || !FieldCodec<KeyCode>::FromText(key, args[0], nullptr) ||
         key == KeyCode::none || key == KeyCode::count) {
-        return "key takes one of escape, left, right, up, down, space, f11, enter, backspace, a, "
-               "d, s, w";
+        return "key takes a key by its place on a US keyboard: a..z, digit0..digit9, f1..f12, "
+               "left, right, up, down, space, enter, escape, backspace, tab, leftShift, ...";
     }
     input.QueueKey(key, true);
     input.QueueKey(key, false);
