@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include "platform/core/GameObject.h"
+#include "track/BarrierController.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/ItemInformation.h"
 #include "track/TerrainInformation.h"
 
 namespace TrackSnapshotCheck {
@@ -24,6 +26,42 @@ const std::vector<std::string>* SceneCodes(const CreatePoolTerrains& pool, int s
 
 bool HasCode(const std::vector<std::string>& codes, std::string_view code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// A replacement that is neither a barrier nor a pickup is a group: every child must be a pickup.
+void CheckReplacement(const GameObject* owner, const GameObject* replacement,
+                      const GameObject& segment, std::vector<std::string>& lines) {
+    if (!replacement || replacement->GetComponent<BarrierController>() ||
+        replacement->GetComponent<ItemInformation>()) {
+        return;
+    }
+    for (const GameObject* child : replacement->Children()) {
+        if (child->GetComponent<ItemInformation>()) continue;
+        lines.push_back(
+            fmt::format("{}: {}'s replacement {} holds {}, which is no pickup "
+                        "(ItemInformation); it shows without being set up",
+                        segment.Name(), owner->Name(), replacement->Name(), child->Name()));
+    }
+}
+
+void CheckContent(const GameObject& segment, const TerrainInformation& information,
+                  std::vector<std::string>& lines) {
+    if (!information.coinDisplays || !information.coinInsteads) {
+        lines.push_back(
+            fmt::format("{} (code {}): coinDisplays or coinInsteads is not set; the "
+                        "segment carries no coins there",
+                        segment.Name(), information.codeTerrain));
+    }
+    std::vector<BarrierController*> barriers;
+    segment.GetComponentsInChildren(barriers, true);
+    for (const BarrierController* barrier : barriers) {
+        CheckReplacement(&barrier->GetGameObject(), barrier->objectOther.Get(), segment, lines);
+    }
+    std::vector<ItemInformation*> items;
+    segment.GetComponentsInChildren(items, true);
+    for (const ItemInformation* item : items) {
+        CheckReplacement(&item->GetGameObject(), item->objectOther.Get(), segment, lines);
+    }
 }
 
 }  // namespace
@@ -50,6 +88,7 @@ std::vector<std::string> Templates(const CreatePoolTerrains& pool) {
         const GameObject* segment = pool.listTypeTerrain[i].Get();
         auto* information = segment ? segment->GetComponent<TerrainInformation>() : nullptr;
         if (!information) continue;
+        CheckContent(*segment, *information, lines);
         for (size_t a = 0; a < information->listTerrainRan.size(); ++a) {
             const std::string& alternative = information->listTerrainRan[a];
             if (codes.count(alternative)) continue;

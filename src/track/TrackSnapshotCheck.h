@@ -9,8 +9,8 @@ class CreatePoolTerrains;
 
 namespace TrackSnapshotCheck {
 
-// The segment templates: one TerrainInformation each, one template a code, a length above
-// zero, alternatives that name codes some template has.
+// The segment templates: one TerrainInformation each, one template a code, alternatives that
+// name codes some template has, both coin parents set, replacement groups made of pickups.
 std::vector<std::string> Templates(const CreatePoolTerrains& pool);
 
 // The sequencer's scene numbers: each must be a scene of the pool with segments; unusable

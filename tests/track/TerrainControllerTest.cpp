@@ -4,6 +4,7 @@
 
 #include "platform/audio/LogCapture.h"
 #include "platform/widgets/Text.h"
+#include "track/BarrierController.h"
 #include "track/TrackFixture.h"
 #include "track/TrackSnapshotCheck.h"
 
@@ -387,13 +388,20 @@ TEST_F(TerrainControllerTest, ASavedTrackThatNoLongerFitsGivesAFreshTrack) {
 
 TEST_F(TerrainControllerTest, BadSceneListsAndTemplatesAreSaidOnceAndLeftOut) {
     Template("A", 5, {"Q7"});
-    Template("B");
+    TerrainInformation* b = Template("B");
+    GameObject* barrier = world.CreateObject("Train", &b->GetGameObject());
+    GameObject* group = world.CreateObject("Instead", &b->GetGameObject());
+    world.CreateObject("Lamp", group);
+    barrier->AddComponent<BarrierController>()->objectOther = group;
     Template("A");
     for (const char* code : {"C", "D", "E"}) Template(code);
     LogCapture log;
     Track({{"A", "B", "C", "D", "E"}, {}, {"A", "B", "Z1", "C", "D"}}, {0, 1, 7, 2}, {9});
     EXPECT_TRUE(log.Contains("listTypeTerrain[2] (SegmentA): code A is already taken"));
     EXPECT_TRUE(log.Contains("listTerrainRan[0] names code \"Q7\""));
+    EXPECT_TRUE(log.Contains("SegmentA (code A): coinDisplays or coinInsteads is not set"));
+    EXPECT_TRUE(
+        log.Contains("SegmentB: Train's replacement Instead holds Lamp, which is no pickup"));
     EXPECT_TRUE(log.Contains("no segment template has the code Z1"));
     EXPECT_TRUE(log.Contains("listIndexScenesNormal[1]: scene 1 has no segments"));
     EXPECT_TRUE(log.Contains("listIndexScenesNormal[2]: scene 7 does not exist"));
