@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/LogCapture.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "track/BarrierController.h"
 #include "track/TrackFixture.h"
@@ -415,6 +416,66 @@ TEST_F(TerrainControllerTest, BadSceneListsAndTemplatesAreSaidOnceAndLeftOut) {
     controller->SetBonusScene();
     EXPECT_EQ(controller->runFront, 1);
     EXPECT_EQ(Codes().size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+class TerrainControllerRivalTest : public TerrainControllerTest {
+protected:
+    void SetUp() override {
+        TerrainControllerTest::SetUp();
+        PlainTrack();
+        panel = world.CreateObject("PanelHighScoreNow");
+        world.CreateObject("Avatar", panel)->AddComponent<Image>();
+        rivalName = world.CreateObject("TextHighScore", panel)->AddComponent<Text>();
+        missing = world.CreateObject("Missing")->AddComponent<Text>();
+        Modules::panelHighScoreNow = panel;
+        Modules::textHighScore = &missing->GetGameObject();
+        GameObject* effect = world.CreateObject("EffectAvatar", templates);
+        world.CreateObject("Avatar", effect)->AddComponent<Image>();
+        world.CreateObject("TextHighScore", effect)->AddComponent<Text>();
+        controller->effectAvatar = effect;
+        controller->containEffectAvatar = world.CreateObject("Effects");
+        controller->ResetTerrain();
+        Modules::speedGame = 1.0f;
+        controller->numEditSpeed = 10.0f;
+    }
+    size_t Effects() { return controller->containEffectAvatar->Children().size(); }
+
+    GameObject* panel = nullptr;
+    Text* rivalName = nullptr;
+    Text* missing = nullptr;
+};
+
+TEST_F(TerrainControllerRivalTest, PassingTheOwnBestHidesThePanelAfterOneEffect) {
+    Modules::totalScoreNow = 5.0f;
+    Play(2, 0.1f);  // score 2
+    EXPECT_EQ(missing->text, "3");
+    EXPECT_TRUE(panel->ActiveSelf());
+    Play(4, 0.1f);  // past 5
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(Effects(), 1u);
+    Play(12, 0.1f);  // the effect lasts a second
+    EXPECT_EQ(Effects(), 0u);
+}
+
+TEST_F(TerrainControllerRivalTest, PassingARivalShowsTheNextOne) {
+    rivalName->text = "ANA";
+    Modules::totalScoreNow = 3.0f;
+    Modules::fbHighScore = {900.0f, 40.0f, 3.0f};
+    Modules::fbNameEnemy = {"zoe", "bo", "ana"};
+    Modules::fbAvatarEnemy = {"Null", "Null", "Null"};
+    Play(4, 0.1f);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(rivalName->text, "BO");
+    EXPECT_FLOAT_EQ(Modules::totalScoreNow, 40.0f);
+    EXPECT_EQ(Modules::fbHighScore.size(), 2u);
+    EXPECT_EQ(Modules::fbNameEnemy.back(), "bo");
+    ASSERT_EQ(Effects(), 1u);
+    GameObject* effect = controller->containEffectAvatar->Children()[0];
+    EXPECT_EQ(effect->FindChild("TextHighScore")->GetComponent<Text>()->text, "ANA");
 }
 
 }  // namespace
