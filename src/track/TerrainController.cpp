@@ -82,15 +82,35 @@ void TerrainController::DeclareMethods(MethodTable<TerrainController>& table) {
 }
 
 void TerrainController::Start() {
+    originMaxShowFront = maxShowTerrainFront;
+    originMaxShowBack = maxShowTerrainBack;
+    // Room for every segment a track can hold, so laying out never allocates in a run
+    // (the bonus road holds one more than it lays out, and the turn-around one more again).
+    listShowTerrain.reserve(static_cast<size_t>(std::max(originMaxShowFront, originMaxShowBack)) +
+                            8);
+    FindPool();
+}
+
+void TerrainController::FindPool() {
+    if (poolChecked) return;
     if (!poolTerrains && Modules::poolTerrains) {
         poolTerrains = Modules::poolTerrains->GetComponent<CreatePoolTerrains>();
     }
-    originMaxShowFront = maxShowTerrainFront;
-    originMaxShowBack = maxShowTerrainBack;
-    // Room for every segment a track can hold, so laying out never allocates in a run.
-    listShowTerrain.reserve(static_cast<size_t>(std::max(originMaxShowFront, originMaxShowBack)) +
-                            2);
-    CheckSceneLists();
+    if (!poolTerrains) {
+        if (!warnedNoPool) {
+            spdlog::error(
+                "track: {} has no segment pool (Modules.poolTerrains) yet; the track "
+                "stays empty until there is one",
+                GetGameObject().Name());
+            warnedNoPool = true;
+        }
+        return;
+    }
+    poolChecked = true;
+    for (const std::string& line : TrackSnapshotCheck::SceneLists(
+             *poolTerrains, listIndexScenesNormal, listIndexScenesBonus, originMaxShowFront)) {
+        spdlog::error("track: {}: {}", GetGameObject().Name(), line);
+    }
 }
 
 // ---- the pool
@@ -105,18 +125,6 @@ const std::vector<Ref<GameObject>>* TerrainController::ScenePool(int scene) cons
 
 TerrainInformation* TerrainController::Information(const GameObject* segment) {
     return segment ? segment->GetComponent<TerrainInformation>() : nullptr;
-}
-
-void TerrainController::CheckSceneLists() {
-    if (!poolTerrains) {
-        spdlog::error("track: {} has no segment pool (Modules.poolTerrains); the track stays empty",
-                      GetGameObject().Name());
-        return;
-    }
-    for (const std::string& line : TrackSnapshotCheck::SceneLists(
-             *poolTerrains, listIndexScenesNormal, listIndexScenesBonus, originMaxShowFront)) {
-        spdlog::error("track: {}: {}", GetGameObject().Name(), line);
-    }
 }
 
 // ---- adding segments
@@ -294,6 +302,7 @@ void TerrainController::SetBonusScene() {
 void TerrainController::ResetTerrain() {
     CancelInvoke("UpdateSpeedBack");
     CancelInvoke("UpdateSpeedMap");
+    FindPool();  // a pool published after this component started
     oldIndexScenesNow = -1;
     SetActiveIfSet(Modules::panelFakeCity, true);
     maxShowTerrainFront = originMaxShowFront;

@@ -110,9 +110,12 @@ private:
     // Checks the recorded track against the content; false (with one log line) when it no
     // longer fits, and the fresh start that replaces it is then set.
     bool AcceptSnapshot();
-    // Keeps only scene numbers the pool has; one log line for each that is dropped.
-    void CheckSceneLists();
+    // Takes the published pool, once there is one, and checks the scene lists against it:
+    // scene numbers the pool does not have are dropped, one log line each.
+    void FindPool();
 
     char scoreText[32] = {};  // what the score label shows, so it is only set on a change
     bool warnedEmptyScene = false;
+    bool warnedNoPool = false;
+    bool poolChecked = false;
 };

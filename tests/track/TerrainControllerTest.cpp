@@ -479,3 +479,32 @@ TEST_F(TerrainControllerRivalTest, PassingARivalShowsTheNextOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrackFixture, APoolPublishedAfterTheStartIsTakenWhenTheTrackIsLaidOut) {
+    GameObject* camera = world.CreateObject("MainCamera");
+    auto* late = camera->AddComponent<TerrainController>();
+    late->listIndexScenesNormal = {0, 1};
+    {
+        LogCapture log;
+        world.RunFrame(0.02f);
+        late->ResetTerrain();
+        EXPECT_TRUE(late->listShowTerrain.empty());
+        EXPECT_TRUE(log.Contains("MainCamera has no segment pool (Modules.poolTerrains) yet"));
+    }
+    for (const char* code : {"A", "B", "C", "D", "E"}) Template(code);
+    GameObject* poolObject = world.CreateObject("Pool");
+    auto* built = poolObject->AddComponent<CreatePoolTerrains>();
+    for (GameObject* segment : templates->Children()) built->listTypeTerrain.emplace_back(segment);
+    built->listSceneTerrain = {{{"A", "B", "C", "D", "E"}}};
+    built->CallStart();
+    while (built->GetPercent() < 1.0f) world.RunFrame(0.02f);
+    Modules::poolTerrains = poolObject;
+    LogCapture log;
+    late->ResetTerrain();
+    EXPECT_EQ(late->listShowTerrain.size(), 4u);
+    EXPECT_TRUE(log.Contains("listIndexScenesNormal[1]: scene 1 does not exist"));
+}
+
+}  // namespace
