@@ -27,13 +27,19 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/TextLoading.h"
+#include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/HighItemsController.h"
+#include "track/ItemInformation.h"
+#include "track/ItemMeshes.h"
 #include "track/ListCharacterUse.h"
 #include "track/ListResourcesGame.h"
 #include "track/ObstacleMeshes.h"
+#include "track/PickupEffect.h"
 #include "track/StreetPreview.h"
 #include "track/StreetSegmentMeshes.h"
+#include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 #include "track/TestTrack.h"
 #include "ui/ButtonDownItem.h"
@@ -69,6 +75,11 @@ void RegisterComponents() {
     ComponentRegistry::Add<CreatePoolTerrains>();
     ComponentRegistry::Add<TerrainInformation>();
     ComponentRegistry::Add<BarrierInformation>();
+    ComponentRegistry::Add<BarrierController>();
+    ComponentRegistry::Add<ItemInformation>();
+    ComponentRegistry::Add<HighItemsController>();
+    ComponentRegistry::Add<PickupEffect>();
+    ComponentRegistry::Add<TerrainController>();
     ComponentRegistry::Add<TestTrack>();
     ComponentRegistry::Add<StreetPreview>();
     ComponentRegistry::Add<ListCharacterUse>();
@@ -97,6 +108,7 @@ void RegisterAssets(AssetLibrary& assets) {
         assets.Add(StreetSegmentMeshes::Build(code));
     }
     for (const std::string& kind : ObstacleMeshes::Kinds()) assets.Add(ObstacleMeshes::Build(kind));
+    for (const std::string& kind : ItemMeshes::Kinds()) assets.Add(ItemMeshes::Build(kind));
     for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
     RunnerClips::Register(assets);
     // The loading screen's closing transition: a veil fading in over a second.

@@ -6,6 +6,7 @@
 
 #include "platform/core/World.h"
 #include "track/TerrainInformation.h"
+#include "track/TrackSnapshotCheck.h"
 
 void CreatePoolTerrains::Reflect(FieldVisitor& v) {
     v.Field("listTypeTerrain", listTypeTerrain);
@@ -37,6 +38,10 @@ void CreatePoolTerrains::CallStart() {
     totalObject = 0;
     for (const ListCodeTerrain& scene : listSceneTerrain) {
         totalObject += static_cast<int>(scene.listTerrain.size());
+    }
+    // Said once, as the build starts: each line names the template and what the track does.
+    for (const std::string& line : TrackSnapshotCheck::Templates(*this)) {
+        spdlog::error("pool: {}: {}", GetGameObject().Name(), line);
     }
     mesStart = true;
 }

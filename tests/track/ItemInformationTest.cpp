@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "state/Modules.h"
+#include "track/ItemInformation.h"
+
+namespace {
+
+class ItemInformationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Modules::ResetToDefaults();
+        Modules::gameGuide = "NO";
+        Modules::statusGame = StatusGame::play;
+        Random::InitState(1);
+    }
+    void TearDown() override { Modules::ResetToDefaults(); }
+
+    ItemInformation* Coin(float z) {
+        GameObject* coin = world.CreateObject("Coin");
+        coin->GetTransform().SetLocalPosition({0, 1, z});
+        world.CreateObject("Body", coin);
+        return coin->AddComponent<ItemInformation>();
+    }
+    GameObject* Body(ItemInformation* item) { return item->GetGameObject().Children()[0]; }
+
+    World world;
+};
+
+TEST_F(ItemInformationTest, DecidesItsAppearanceByStateDistanceAndFlight) {
+    struct Case {
+        StatusGame status;
+        float z;
+        bool rocket;
+        bool high;
+        bool shown;
+    };
+    const Case cases[] = {
+        {StatusGame::play, 5, false, false, true},     {StatusGame::menu, 30, false, false, false},
+        {StatusGame::menu, 30.5f, false, false, true}, {StatusGame::over, 60, false, false, false},
+        {StatusGame::play, 40, true, false, false},  // the jetpack leaves ground coins out
+        {StatusGame::play, 40, true, true, true},
+    };
+    for (const Case& c : cases) {
+        Modules::statusGame = c.status;
+        Modules::useRocket = c.rocket;
+        ItemInformation* coin = Coin(c.z);
+        coin->heightItem = c.high;
+        coin->CallStart();
+        EXPECT_EQ(coin->GetGameObject().ActiveSelf(), c.shown) << c.z;
+        EXPECT_EQ(coin->startNow, c.shown) << c.z;
+        // A shown coin keeps its body hidden until it comes into range.
+        if (c.shown) {
+            EXPECT_FALSE(Body(coin)->ActiveSelf());
+        }
+    }
+}
+
+TEST_F(ItemInformationTest, ShowsInRangeAndGoesOffBehindTheRunner) {
+    ItemInformation* coin = Coin(55);
+    coin->CallStart();
+    world.RunFrame(GameTime::fixedDeltaTime);
+    EXPECT_FALSE(Body(coin)->ActiveSelf());
+    coin->GetTransform().SetLocalPosition({0, 1, 50});
+    world.RunFrame(GameTime::fixedDeltaTime);
+    EXPECT_TRUE(Body(coin)->ActiveSelf());
+    EXPECT_FALSE(coin->checkShowItems);
+    coin->GetTransform().SetLocalPosition({0, 1, -10});
+    world.RunFrame(GameTime::fixedDeltaTime);
+    EXPECT_FALSE(coin->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ItemInformationTest, GivesWayToItsReplacementAtItsChance) {
+    ItemInformation* coin = Coin(20);
+    coin->percentShow = 0;
+    GameObject* other = world.CreateObject("Other");
+    other->SetActive(false);
+    ItemInformation* key = Coin(20);
+    key->typeItem = TypeItems::key;
+    key->GetGameObject().SetParent(other);
+    coin->objectOther = other;
+    coin->CallStart();
+    EXPECT_FALSE(coin->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(other->ActiveSelf());
+    EXPECT_TRUE(key->startNow);
+}
+
+}  // namespace
