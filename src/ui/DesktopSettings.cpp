@@ -52,6 +52,10 @@ void DesktopSettings::DeclareMethods(MethodTable<DesktopSettings>& table) {
     table.Add("ButtonFrameLimit", &DesktopSettings::ButtonFrameLimit);
     table.Add("SliderMasterVolume", &DesktopSettings::SliderMasterVolume, {FieldRange{0, 1}});
     table.Add("ButtonAntiAliasing", &DesktopSettings::ButtonAntiAliasing);
+    table.Add("SavedVsync", &DesktopSettings::SavedVsync);
+    table.Add("SavedFrameLimit", &DesktopSettings::SavedFrameLimit);
+    table.Add("SavedMasterVolume", &DesktopSettings::SavedMasterVolume);
+    table.Add("SavedAntiAliasing", &DesktopSettings::SavedAntiAliasing);
 }
 
 int DesktopSettings::NextFrameLimit(int limit) {

@@ -66,6 +66,7 @@ void MessageSetting::DeclareMethods(MethodTable<MessageSetting>& table) {
     table.Add("ButtonCloseMessage", &MessageSetting::ButtonCloseMessage);
     table.Add("ButtonPrivacyPolicy", &MessageSetting::ButtonPrivacyPolicy);
     table.Add("ButtonQuitGame", &MessageSetting::ButtonQuitGame);
+    table.Add("IsShown", &MessageSetting::IsShown);
 }
 
 std::string MessageSetting::OnOffLabel(int value) {
@@ -206,6 +207,10 @@ void MessageSetting::ButtonPrivacyPolicy() {
 void MessageSetting::ButtonQuitGame() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     GetWorld().Services().Get<ApplicationQuit>().Request();
+}
+
+bool MessageSetting::IsShown() const {
+    return Box().ActiveInHierarchy();
 }
 
 bool MessageSetting::LanguageChooserShown() const {

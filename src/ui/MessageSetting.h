@@ -50,6 +50,8 @@ public:
     void ButtonCloseMessage();
     void ButtonPrivacyPolicy();
     void ButtonQuitGame();
+    // Whether the dialog is showing (for the console).
+    bool IsShown() const;
 
     // The labels the values show, in the current language.
     static std::string OnOffLabel(int value);

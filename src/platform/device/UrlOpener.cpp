@@ -50,7 +50,8 @@ std::vector<std::string> UrlOpener::ArgumentsFor(std::string_view url) {
 
 bool UrlOpener::Open(std::string_view url) {
     if (!IsWebAddress(url)) {
-        spdlog::warn("open url: refusing \"{}\": only http and https addresses are opened", url);
+        spdlog::warn(
+            "open url: refusing \"{}\": not a web address (http or https, a host, no spaces)", url);
         return false;
     }
     std::vector<std::string> arguments = ArgumentsFor(url);
