@@ -105,23 +105,24 @@ TEST_F(MessageSettingTest, EachValueShowsItsLabelAndAnUnknownEffectLevelReadsHig
 TEST_F(MessageSettingTest, TogglesTurnAnyOtherValueToTheirDefaultSide) {
     struct Case {
         int* field;
-        void (MessageSetting::*press)();
+        const char* button;
         int from, to;
     };
     const Case cases[] = {
-        {&Modules::volumeBackground, &MessageSetting::ButtonVolumeBGClick, 1, 0},
-        {&Modules::volumeBackground, &MessageSetting::ButtonVolumeBGClick, 7, 1},
-        {&Modules::volumeAction, &MessageSetting::ButtonVolumeATClick, 0, 1},
-        {&Modules::volumeAction, &MessageSetting::ButtonVolumeATClick, -3, 1},
-        {&Modules::countryEnemy, &MessageSetting::ButtonCountryEnemy, 0, 1},
-        {&Modules::countryEnemy, &MessageSetting::ButtonCountryEnemy, 4, 0},
-        {&Modules::curvedWorld, &MessageSetting::ButtonCurvedWorld, 1, 0},
-        {&Modules::curvedWorld, &MessageSetting::ButtonCurvedWorld, 2, 1},
+        {&Modules::volumeBackground, "ButtonVolumeBGClick", 1, 0},
+        {&Modules::volumeBackground, "ButtonVolumeBGClick", 7, 1},
+        {&Modules::volumeAction, "ButtonVolumeATClick", 0, 1},
+        {&Modules::volumeAction, "ButtonVolumeATClick", -3, 1},
+        {&Modules::countryEnemy, "ButtonCountryEnemy", 0, 1},
+        {&Modules::countryEnemy, "ButtonCountryEnemy", 4, 0},
+        {&Modules::curvedWorld, "ButtonCurvedWorld", 1, 0},
+        {&Modules::curvedWorld, "ButtonCurvedWorld", 2, 1},
     };
+    GameObject& dialog = settings->GetGameObject();
     for (const Case& c : cases) {
         *c.field = c.from;
-        (settings->*c.press)();
-        EXPECT_EQ(*c.field, c.to) << c.from;
+        ASSERT_TRUE(dialog.SendMessage(c.button)) << c.button;  // as the button's call does
+        EXPECT_EQ(*c.field, c.to) << c.button << " from " << c.from;
     }
     EXPECT_EQ(Saved("SaveCurvedWorld"), 1);
     EXPECT_EQ(Saved("SaveCountryEnemy"), 0);
