@@ -33,10 +33,18 @@ const std::filesystem::path& DataDirectory() {
     return directory;
 }
 
+// A script may press the settings' privacy-policy button (and set its address): with no
+// programs on the PATH, xdg-open cannot be found, so no input ever opens a browser.
+void KeepProgramsOut() {
+    static const bool done = ::setenv("PATH", "/nonexistent-tarvolo-fuzz-path", 1) == 0;
+    (void)done;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > longestScript) return -1;  // not kept in the corpus
+    KeepProgramsOut();
     // Every input starts from what a new process starts from.
     std::filesystem::remove_all(DataDirectory());
     Modules::ResetToDefaults();

@@ -194,6 +194,16 @@ public:
     static constexpr Column<&LanguageTexts::notifiTitle> notifiTitle{};
     static constexpr Column<&LanguageTexts::notifiContent> notifiContent{};
     static constexpr Column<&LanguageTexts::noticeSaveProblem> noticeSaveProblem{};
+    static constexpr Column<&LanguageTexts::menuTabGame> menuTabGame{};
+    static constexpr Column<&LanguageTexts::menuTabSystem> menuTabSystem{};
+    static constexpr Column<&LanguageTexts::menuFullscreen> menuFullscreen{};
+    static constexpr Column<&LanguageTexts::menuVsync> menuVsync{};
+    static constexpr Column<&LanguageTexts::menuFrameLimit> menuFrameLimit{};
+    static constexpr Column<&LanguageTexts::menuNoLimit> menuNoLimit{};
+    static constexpr Column<&LanguageTexts::menuMasterVolume> menuMasterVolume{};
+    static constexpr Column<&LanguageTexts::menuAntiAliasing> menuAntiAliasing{};
+    static constexpr Column<&LanguageTexts::menuAuto> menuAuto{};
+    static constexpr Column<&LanguageTexts::menuSoftwareNote> menuSoftwareNote{};
     static constexpr ListColumn<&LanguageTexts::heroInfoHero> heroInfoHero{};
     static constexpr ListColumn<&LanguageTexts::heroInfoHoverboard> heroInfoHoverboard{};
     static constexpr ListColumn<&LanguageTexts::shopPackage> shopPackage{};

@@ -140,6 +140,16 @@ constexpr LanguageMessage messages[] = {
     {"notifiTitle", &LanguageTexts::notifiTitle},
     {"notifiContent", &LanguageTexts::notifiContent},
     {"noticeSaveProblem", &LanguageTexts::noticeSaveProblem},
+    {"menuTabGame", &LanguageTexts::menuTabGame},
+    {"menuTabSystem", &LanguageTexts::menuTabSystem},
+    {"menuFullscreen", &LanguageTexts::menuFullscreen},
+    {"menuVsync", &LanguageTexts::menuVsync},
+    {"menuFrameLimit", &LanguageTexts::menuFrameLimit},
+    {"menuNoLimit", &LanguageTexts::menuNoLimit},
+    {"menuMasterVolume", &LanguageTexts::menuMasterVolume},
+    {"menuAntiAliasing", &LanguageTexts::menuAntiAliasing},
+    {"menuAuto", &LanguageTexts::menuAuto},
+    {"menuSoftwareNote", &LanguageTexts::menuSoftwareNote},
 };
 
 }  // namespace

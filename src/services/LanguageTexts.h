@@ -173,6 +173,19 @@ struct LanguageTexts {
     std::vector<std::string>
         otherNameItemBonus;  // 5 prize names: coins, keys, hoverboard, headstart, score booster
     std::vector<std::string> otherInfoItemBonus;  // 5 prize explanations, same order
+
+    // The settings of the desktop game: the two pages of the settings dialog, its window,
+    // frame and sound settings, and the note shown when the graphics are drawn in software.
+    std::string menuTabGame;
+    std::string menuTabSystem;
+    std::string menuFullscreen;
+    std::string menuVsync;
+    std::string menuFrameLimit;
+    std::string menuNoLimit;  // the frame limit's value when there is none
+    std::string menuMasterVolume;
+    std::string menuAntiAliasing;  // says that it applies at the next start
+    std::string menuAuto;          // the anti-aliasing's value when the game chooses
+    std::string menuSoftwareNote;
 };
 
 // One factory per edition. gameName is the title quoted by some texts; coinBonusInvite is

@@ -45,9 +45,13 @@
 #include "ui/ButtonDownItem.h"
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
+#include "ui/DesktopSettings.h"
 #include "ui/EffectUpScore.h"
+#include "ui/MessageSetting.h"
 #include "ui/NoticeSaveProblem.h"
 #include "ui/PanelShowUseItem.h"
+#include "ui/SettingTabs.h"
+#include "ui/SwipeThresholds.h"
 #include "ui/UpdateCountTime.h"
 
 namespace {
@@ -98,6 +102,10 @@ void RegisterComponents() {
     ComponentRegistry::Add<CheckActiveMain>();
     ComponentRegistry::Add<ButtonDownItem>();
     ComponentRegistry::Add<PanelShowUseItem>();
+    ComponentRegistry::Add<MessageSetting>();
+    ComponentRegistry::Add<DesktopSettings>();
+    ComponentRegistry::Add<SettingTabs>();
+    ComponentRegistry::Add<SwipeThresholds>();
 }
 
 void RegisterAssets(AssetLibrary& assets) {

@@ -135,6 +135,7 @@ void Modules::Reflect(FieldVisitor& v) {
     v.Field("maxTime", maxTime);
     v.Field("linkStoreGame", linkStoreGame);
     v.Field("linkIconGame", linkIconGame);
+    v.Field("linkPrivacyPolicy", linkPrivacyPolicy);
     v.Field("linkChange", linkChange);
     v.Field("itemBonusViewAds", itemBonusViewAds);
     v.Field("newMissions", newMissions);
@@ -238,6 +239,7 @@ void Modules::Reflect(FieldVisitor& v) {
     v.Field("parSpeedFly", parSpeedFly);
     v.Field("listResources", listResources);
     v.Field("poolTerrains", poolTerrains);
+    v.Field("swipeInput", swipeInput);
     v.Field("poolOthers", poolOthers);
     v.Field("facebookController", facebookController);
     v.Field("listHeroUse", listHeroUse);
@@ -296,6 +298,7 @@ const StaticMethodTable& Modules::Methods() {
         t.Add("LoadOldDateTime", &Modules::LoadOldDateTime);
         t.Add("SecondsSinceDateTime", &Modules::SecondsSinceDateTime);
         t.Add("SensitivityOffset", &Modules::SensitivityOffset);
+        t.Add("UpdateValueSensitivity", &Modules::UpdateValueSensitivity);
         t.Add("SecondsToTimePerFrame", &Modules::SecondsToTimePerFrame);
         t.Add("IntParseFast", &Modules::IntParseFast);
         t.Add("ShowPanelEffectAddPoint", &Modules::ShowPanelEffectAddPoint);
@@ -330,6 +333,7 @@ void Modules::ApplyBuildSettings() {
     linkGetChallenge = WithHost(scoreServer, "/GetChallenge.php");
     linkIconGame = WithHost(linkServer, "/Others/Icons/IconMarovin.png");
     linkChange = WithHost(linkServer, "/Others/ChangeLink.php");
+    linkPrivacyPolicy = Settings::Get("privacyPolicy", WithHost(linkServer, "/PrivacyPolicy.html"));
 }
 
 glm::vec2 Modules::GetTimeItemUse(TypeItems codeItem) {

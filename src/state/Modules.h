@@ -178,6 +178,8 @@ public:
     static inline std::string linkIconGame = "http://127.0.0.1:8080/Others/Icons/IconMarovin.png";
     static inline std::string linkChange = "http://127.0.0.1:8080/Others/ChangeLink.php";
     static inline std::string itemBonusViewAds = "Skis";
+    // The privacy-policy page the settings open (build setting "privacyPolicy").
+    static inline std::string linkPrivacyPolicy = "http://127.0.0.1:8080/PrivacyPolicy.html";
 
     // ---- missions and challenges
     static inline bool newMissions = false;
@@ -237,6 +239,9 @@ public:
     static inline Ref<GameObject> parReborn, parSkisCollider, parSpeedFly;
     static inline Ref<GameObject> listResources, poolTerrains, poolOthers, facebookController;
     static inline std::vector<Ref<GameObject>> listHeroUse, listSkisUse;
+    // The main screen's touch input, whose swipe thresholds the sensitivity shifts (the object
+    // of its SwipeThresholds, bound at its wake).
+    static inline Ref<GameObject> swipeInput;
 
     // ---- tuning constants
     static inline float rangeReborn = 100.0f;
@@ -252,7 +257,8 @@ public:
     static void Reflect(FieldVisitor& visitor);
     static const StaticMethodTable& Methods();
     static void ResetToDefaults();
-    // Server and link-server addresses from the build settings ("scoreServer", "linkServer").
+    // Server, link-server and privacy-policy addresses from the build settings ("scoreServer",
+    // "linkServer", "privacyPolicy").
     static void ApplyBuildSettings();
 
     // Duration range, in seconds, of a power-up at the player's current upgrade level.
@@ -328,6 +334,9 @@ public:
                                bool status);
     // The swipe-threshold offset of the sensitivity setting: (50 - sensitivity) / 10 * 2, rounded.
     static int SensitivityOffset();
+    // Shifts the main screen's swipe thresholds by SensitivityOffset() from their base values;
+    // nothing without a main screen.
+    static void UpdateValueSensitivity();
     // Fixed physics steps in `seconds`, rounded up.
     static int SecondsToTimePerFrame(int seconds);
     // The game's own integer reader: digits only, no sign; other characters count by their

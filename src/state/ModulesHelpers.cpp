@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "runner/ItemAddHero.h"
 #include "state/Modules.h"
+#include "ui/SwipeThresholds.h"
 
 GameObject* Modules::GetChildGameObject(GameObject* obj, const std::string& name) {
     return obj ? obj->FindDescendant(name) : nullptr;
@@ -89,6 +90,12 @@ void Modules::SetAllRenderer(GameObject* tran, const std::vector<std::string>& n
 
 int Modules::SensitivityOffset() {
     return Mathf::RoundToInt((50.0 - valueSensitivity) / 10.0 * 2.0);
+}
+
+void Modules::UpdateValueSensitivity() {
+    if (!swipeInput) return;
+    if (auto* input = swipeInput->GetComponent<SwipeThresholds>())
+        input->Shift(SensitivityOffset());
 }
 
 int Modules::SecondsToTimePerFrame(int seconds) {

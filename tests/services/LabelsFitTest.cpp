@@ -25,6 +25,9 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "support/GameContent.h"
+#include "ui/DesktopSettings.h"
+#include "ui/MessageSetting.h"
+#include "ui/SettingTabs.h"
 
 namespace {
 
@@ -170,6 +173,46 @@ TEST_F(LabelsFitTest, EveryMessageOfAPrefabFitsTheLabelShowingIt) {
                     ADD_FAILURE() << name << ", " << texts.listLangShort << ": " << problem;
                 if (!message) break;  // the same text in every language
             }
+        }
+    }
+}
+
+// The settings dialog on each of its pages, with every value each setting can show, in each
+// language: the pages and values change the labels' texts after the scene is shown.
+TEST_F(LabelsFitTest, EverySettingAndEveryValueItShowsFitsInEveryLanguage) {
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(world.LoadSceneNow("MainGame"));
+    world.RunFrame(0.02f);
+    auto* settings = world.FindFirstActive<MessageSetting>();
+    ASSERT_NE(settings, nullptr);
+    auto* tabs = settings->GetGameObject().GetComponent<SettingTabs>();
+    auto* desktop = settings->GetGameObject().GetComponent<DesktopSettings>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(desktop, nullptr);
+    // Shown as the player sees it: every value label, every caption, the software note too.
+    desktop->softwareNote->SetActive(true);
+    for (int language = 0; language < AllLanguages::listLanguage.Count(); ++language) {
+        Modules::indexLanguage = language;
+        for (int state = 0; state < 4; ++state) {
+            // 0..2 reach every label of the game page; the desktop buttons step on their own.
+            Modules::volumeBackground = state % 2;
+            Modules::volumeAction = (state + 1) % 2;
+            Modules::reducedEffect = state % 3;
+            Modules::skyEffect = state % 2;
+            Modules::countryEnemy = state % 2;
+            Modules::curvedWorld = (state + 1) % 2;
+            settings->OpenSetting();
+            for (int page = 0; page < 2; ++page) {
+                tabs->ShowTab(page);
+                world.RunFrame(0.02f);
+                world.RunFrame(0.02f);
+                for (const std::string& problem : ShownLabelProblems())
+                    ADD_FAILURE() << AllLanguages::listLangShort[language] << ", page " << page
+                                  << ": " << problem;
+            }
+            desktop->ButtonVsync();
+            desktop->ButtonFrameLimit();
+            desktop->ButtonAntiAliasing();
         }
     }
 }

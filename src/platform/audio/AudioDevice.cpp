@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -77,7 +79,17 @@ bool AudioDevice::OpenAl() {
     const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
     description = std::string("OpenAL: ") + (name ? name : "unnamed device");
     spdlog::info("audio: {}", description);
+    alListenerf(AL_GAIN, masterVolume);
     return true;
+}
+
+void AudioDevice::SetMasterVolume(float volume) {
+    if (std::isnan(volume)) {
+        spdlog::warn("audio: master volume NaN is not a volume; it stays at {}", masterVolume);
+        return;
+    }
+    masterVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (alDevice) alListenerf(AL_GAIN, masterVolume);
 }
 
 void AudioDevice::Close() {

@@ -60,6 +60,12 @@ public:
     // "OpenAL: <device name>", "null" or "closed", for logs and the console.
     const std::string& Description() const { return description; }
 
+    // The loudness of everything the game plays, 0 (silent) to 1 (as mixed), over the volumes
+    // of the sources: the player's master volume. Kept across openings; values outside 0..1
+    // are clamped.
+    void SetMasterVolume(float volume);
+    float MasterVolume() const { return masterVolume; }
+
     // ---- for AudioVoice: OpenAL names on this opening of the device ----
     // A token of this opening, new with every Open and let go at Close: a voice keeps a weak
     // reference to the token its source was made under, so it can tell that the source belongs
@@ -91,6 +97,7 @@ private:
     bool open = false;
     std::shared_ptr<const Opening> opening;  // empty while closed
     std::string description = "closed";
+    float masterVolume = 1.0f;
     void* alDevice = nullptr;   // ALCdevice*
     void* alContext = nullptr;  // ALCcontext*
     std::unordered_map<const AudioClip*, Upload> buffers;

@@ -6,6 +6,7 @@
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/World.h"
+#include "platform/device/ApplicationQuit.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ int Console::Run(std::istream& in) {
     std::string line;
     int lineNumber = 0;
     bool tooLong = false;
-    while (!quitRequested && ReadLine(in, line, maxLineBytes, tooLong)) {
+    while (!Quitting() && ReadLine(in, line, maxLineBytes, tooLong)) {
         ++lineNumber;
         if (tooLong) {
             Fail(lineNumber, "the line is longer than " + std::to_string(maxLineBytes) + " bytes");
@@ -187,12 +188,20 @@ std::vector<std::string> Console::Tokenize(std::string_view text, std::string& e
     return tokens;
 }
 
+bool Console::Quitting() {
+    if (!quitRequested) {
+        const auto* game = world.Services().Find<ApplicationQuit>();
+        quitRequested = game && game->Requested();
+    }
+    return quitRequested;
+}
+
 GameObject* Console::FindObject(std::string_view name) const {
     return world.FindObject(name, /*includeInactive=*/true);
 }
 
 void Console::RunFrames(long long count) {
-    for (long long i = 0; i < count && !quitRequested; ++i) {
+    for (long long i = 0; i < count && !Quitting(); ++i) {
         if (frameLimit >= 0 && framesRun >= frameLimit) {
             frameLimitReached = true;
             return;

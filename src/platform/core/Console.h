@@ -58,7 +58,8 @@ public:
     int Run(std::istream& in);
     // Runs one line; false (with the error printed) when it failed.
     bool RunLine(std::string_view line, int lineNumber);
-    bool QuitRequested() const { return quitRequested; }
+    // Asked by the quit command, or by the game (ApplicationQuit).
+    bool QuitRequested() { return Quitting(); }
 
     // Runs up to `count` frames, fewer once the frame limit is reached.
     void RunFrames(long long count);
@@ -95,6 +96,8 @@ private:
     void AddBuiltInCommands();
     // Prints "error: line L: PROBLEM", the problem cut to maxErrorBytes.
     void Fail(int lineNumber, std::string_view problem);
+    // Whether the run ends here: the quit command, or the game asking to quit.
+    bool Quitting();
     // Lets get, set, expect and call take @NAME paths (ConsoleObjectPaths.cpp).
     void AddObjectPaths();
 

@@ -218,5 +218,17 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
                 "يتيح لك استخدام الدراجة الطائرة في أي وقت.",
                 "يرفع نتيجتك أثناء الجري.",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "اللعبة",
+        .menuTabSystem = "النظام",
+        .menuFullscreen = "ملء الشاشة",
+        .menuVsync = "المزامنة الرأسية",
+        .menuFrameLimit = "حد الإطارات",
+        .menuNoLimit = "بلا حد",
+        .menuMasterVolume = "مستوى الصوت",
+        .menuAntiAliasing = "تنعيم الحواف\n(عند التشغيل التالي)",
+        .menuAuto = "تلقائي",
+        .menuSoftwareNote =
+            "تُرسم الرسوم دون بطاقة رسوميات: خفّض مستوى المؤثرات لتكون اللعبة أكثر سلاسة.",
     };
 }

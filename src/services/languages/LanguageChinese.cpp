@@ -191,5 +191,16 @@ LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvi
                 "随时都能使用悬浮摩托。",
                 "奔跑途中提升分数。",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "游戏",
+        .menuTabSystem = "系统",
+        .menuFullscreen = "全屏",
+        .menuVsync = "垂直同步",
+        .menuFrameLimit = "帧率上限",
+        .menuNoLimit = "无",
+        .menuMasterVolume = "音量",
+        .menuAntiAliasing = "抗锯齿\n（下次启动时生效）",
+        .menuAuto = "自动",
+        .menuSoftwareNote = "当前未使用显卡绘制画面：降低特效可让游戏更流畅。",
     };
 }

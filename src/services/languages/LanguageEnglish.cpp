@@ -199,5 +199,17 @@ LanguageTexts MakeLanguageEnglish(const std::string& gameName, int coinBonusInvi
                 "Lets you use HOVERBIKE at any time.",
                 "Boost your score on the go.",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "GAME",
+        .menuTabSystem = "SYSTEM",
+        .menuFullscreen = "FULLSCREEN",
+        .menuVsync = "VSYNC",
+        .menuFrameLimit = "FRAME LIMIT",
+        .menuNoLimit = "NONE",
+        .menuMasterVolume = "VOLUME",
+        .menuAntiAliasing = "ANTI-ALIASING\n(on next start)",
+        .menuAuto = "AUTO",
+        .menuSoftwareNote =
+            "Graphics are drawn without a graphics card: lower the EFFECTS for a smoother game.",
     };
 }

@@ -205,5 +205,18 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
                 "Permet d'utiliser le HOVERBIKE à tout moment.",
                 "Booste votre score en pleine course.",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "JEU",
+        .menuTabSystem = "SYSTÈME",
+        .menuFullscreen = "PLEIN ÉCRAN",
+        .menuVsync = "SYNCHRO VERTICALE",
+        .menuFrameLimit = "LIMITE D'IMAGES",
+        .menuNoLimit = "AUCUNE",
+        .menuMasterVolume = "VOLUME",
+        .menuAntiAliasing = "ANTICRÉNELAGE\n(au prochain lancement)",
+        .menuAuto = "AUTO",
+        .menuSoftwareNote =
+            "Les images sont calculées sans carte graphique : baissez les EFFETS pour un jeu plus "
+            "fluide.",
     };
 }

@@ -206,5 +206,18 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
                 "Damit kannst du jederzeit das HOVERBIKE nutzen.",
                 "Steigert deine Punkte mitten im Lauf.",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "SPIEL",
+        .menuTabSystem = "SYSTEM",
+        .menuFullscreen = "VOLLBILD",
+        .menuVsync = "VSYNC",
+        .menuFrameLimit = "BILDRATENLIMIT",
+        .menuNoLimit = "KEINES",
+        .menuMasterVolume = "LAUTSTÄRKE",
+        .menuAntiAliasing = "KANTENGLÄTTUNG\n(beim nächsten Start)",
+        .menuAuto = "AUTO",
+        .menuSoftwareNote =
+            "Die Grafik wird ohne Grafikkarte berechnet: Verringere die EFFEKTE für ein "
+            "flüssigeres Spiel.",
     };
 }

@@ -197,5 +197,18 @@ LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInv
                 "いつでもホバーバイクを使えます。",
                 "走りながらスコアをアップ。",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "ゲーム",
+        .menuTabSystem = "システム",
+        .menuFullscreen = "フルスクリーン",
+        .menuVsync = "垂直同期",
+        .menuFrameLimit = "フレームレート上限",
+        .menuNoLimit = "なし",
+        .menuMasterVolume = "音量",
+        .menuAntiAliasing = "アンチエイリアス\n（次回起動時に反映）",
+        .menuAuto = "自動",
+        .menuSoftwareNote =
+            "グラフィックカードを使わずに描画しています。エフェクトを下げると動きが滑らかになります"
+            "。",
     };
 }

@@ -197,5 +197,18 @@ LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvit
                 "언제든지 호버바이크를 사용할 수 있습니다.",
                 "달리면서 점수를 올려 줍니다.",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "게임",
+        .menuTabSystem = "시스템",
+        .menuFullscreen = "전체 화면",
+        .menuVsync = "수직 동기화",
+        .menuFrameLimit = "프레임 제한",
+        .menuNoLimit = "없음",
+        .menuMasterVolume = "음량",
+        .menuAntiAliasing = "안티앨리어싱\n(다음 실행 시 적용)",
+        .menuAuto = "자동",
+        .menuSoftwareNote =
+            "그래픽 카드 없이 화면을 그리고 있습니다. 이펙트를 낮추면 더 부드럽게 플레이할 수 "
+            "있습니다.",
     };
 }

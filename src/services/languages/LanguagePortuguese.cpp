@@ -203,5 +203,18 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
                 "Permite usar a HOVERBIKE a qualquer momento.",
                 "Aumenta sua pontuação durante a corrida.",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "JOGO",
+        .menuTabSystem = "SISTEMA",
+        .menuFullscreen = "TELA CHEIA",
+        .menuVsync = "VSYNC",
+        .menuFrameLimit = "LIMITE DE FPS",
+        .menuNoLimit = "NENHUM",
+        .menuMasterVolume = "VOLUME",
+        .menuAntiAliasing = "ANTISSERRILHADO\n(no próximo início)",
+        .menuAuto = "AUTO",
+        .menuSoftwareNote =
+            "Os gráficos são desenhados sem placa de vídeo: reduza os EFEITOS para um jogo mais "
+            "fluido.",
     };
 }

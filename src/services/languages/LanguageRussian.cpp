@@ -203,5 +203,17 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
                 "Позволяет в любой момент сесть на ХОВЕРБАЙК.",
                 "Увеличивает очки прямо на бегу.",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "ИГРА",
+        .menuTabSystem = "СИСТЕМА",
+        .menuFullscreen = "ПОЛНЫЙ ЭКРАН",
+        .menuVsync = "ВЕРТ. СИНХРОНИЗАЦИЯ",
+        .menuFrameLimit = "ЛИМИТ КАДРОВ",
+        .menuNoLimit = "НЕТ",
+        .menuMasterVolume = "ГРОМКОСТЬ",
+        .menuAntiAliasing = "СГЛАЖИВАНИЕ\n(при следующем запуске)",
+        .menuAuto = "АВТО",
+        .menuSoftwareNote =
+            "Графика рисуется без видеокарты: уменьшите ЭФФЕКТЫ, чтобы игра шла плавнее.",
     };
 }

@@ -203,5 +203,18 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
                 "Te permite usar el HOVERBIKE en cualquier momento.",
                 "Aumenta tu puntuación sobre la marcha.",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "JUEGO",
+        .menuTabSystem = "SISTEMA",
+        .menuFullscreen = "PANTALLA COMPLETA",
+        .menuVsync = "VSYNC",
+        .menuFrameLimit = "LÍMITE DE FPS",
+        .menuNoLimit = "NINGUNO",
+        .menuMasterVolume = "VOLUMEN",
+        .menuAntiAliasing = "ANTIALIASING\n(al próximo inicio)",
+        .menuAuto = "AUTO",
+        .menuSoftwareNote =
+            "Los gráficos se dibujan sin tarjeta gráfica: baja los EFECTOS para jugar con más "
+            "fluidez.",
     };
 }

@@ -201,5 +201,17 @@ LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusI
                 "Cho phép bạn dùng XE BAY bất cứ lúc nào.",
                 "Tăng điểm ngay khi đang chạy.",
             },
+        // The settings of the desktop game.
+        .menuTabGame = "TRÒ CHƠI",
+        .menuTabSystem = "HỆ THỐNG",
+        .menuFullscreen = "TOÀN MÀN HÌNH",
+        .menuVsync = "ĐỒNG BỘ DỌC",
+        .menuFrameLimit = "GIỚI HẠN KHUNG HÌNH",
+        .menuNoLimit = "KHÔNG",
+        .menuMasterVolume = "ÂM LƯỢNG",
+        .menuAntiAliasing = "KHỬ RĂNG CƯA\n(khi khởi động lần sau)",
+        .menuAuto = "TỰ ĐỘNG",
+        .menuSoftwareNote =
+            "Đồ họa đang được vẽ không qua card đồ họa: hãy giảm HIỆU ỨNG để chơi mượt hơn.",
     };
 }

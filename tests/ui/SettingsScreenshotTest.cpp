@@ -1,0 +1,121 @@
+// The settings dialog as it is seen, in a real window (offscreen where there is no display), in
+// portrait 540x960 and landscape 1280x720: the game page matches its reference image, the
+// system page shows other rows in the same panel, closing takes the dialog away, and in
+// landscape the panel stands in the middle with the street on both sides.
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/render/ScreenCapture.h"
+#include "support/RunGame.h"
+
+namespace {
+
+using ScreenCapture::Image;
+
+struct Region {
+    int x0, y0, x1, y1;  // pixels, from the top left, end excluded
+};
+
+// The share of pixels of a region that differ by more than `threshold` in some channel.
+double ChangedShare(const Image& a, const Image& b, Region region, int threshold = 40) {
+    long changed = 0, count = 0;
+    for (int y = region.y0; y < region.y1; ++y) {
+        for (int x = region.x0; x < region.x1; ++x) {
+            size_t at = (static_cast<size_t>(y) * a.width + x) * 4;
+            bool differs = false;
+            for (int c = 0; c < 3; ++c)
+                differs |= std::abs(int(a.rgba[at + c]) - int(b.rgba[at + c])) > threshold;
+            changed += differs;
+            ++count;
+        }
+    }
+    return count ? static_cast<double>(changed) / count : 0.0;
+}
+
+// The share of a region's pixels close to the panel's colour (#fffaf0).
+double PanelShare(const Image& image, Region region) {
+    long near = 0, count = 0;
+    for (int y = region.y0; y < region.y1; ++y) {
+        for (int x = region.x0; x < region.x1; ++x) {
+            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            near += std::abs(p[0] - 0xff) < 12 && std::abs(p[1] - 0xfa) < 12 &&
+                    std::abs(p[2] - 0xf0) < 12;
+            ++count;
+        }
+    }
+    return count ? static_cast<double>(near) / count : 0.0;
+}
+
+class SettingsScreenshotTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        directory = new TempDirectory();
+        const std::string shots = directory->Path().string() + "/";
+        const std::string open =
+            "frames 200\nexpect Scene.name MainGame\ncall MessageSetting.OpenSetting\n"
+            "frames 30\n";  // risen into place
+        GameRun portrait = RunGame(*directory, "--seed 1 --window 540x960",
+                                   open + "screenshot " + shots + "game.png\n" +
+                                       "call SettingTabs.ShowTab 1\nframes 2\nscreenshot " + shots +
+                                       "system.png\ncall MessageSetting.ButtonCloseMessage\n"
+                                       "frames 30\n"
+                                       "screenshot " +
+                                       shots + "closed.png\nquit\n");
+        GameRun landscape = RunGame(*directory, "--seed 1 --window 1280x720",
+                                    open + "screenshot " + shots + "landscape.png\nquit\n");
+        output = portrait.output + landscape.output;
+        ran = portrait.status == 0 && landscape.status == 0;
+    }
+    static void TearDownTestSuite() { delete directory; }
+    void SetUp() override { ASSERT_TRUE(ran) << output; }
+    static Image Shot(const std::string& name) {
+        auto image = ScreenCapture::ReadPng(directory->Path() / name);
+        EXPECT_TRUE(image) << name;
+        return image.value_or(Image{});
+    }
+    static inline TempDirectory* directory = nullptr;
+    static inline bool ran = false;
+    static inline std::string output;
+};
+
+// Inside the panel, which covers the street whole: the same whatever the street looks like.
+constexpr Region panel{30, 60, 510, 890};
+
+TEST_F(SettingsScreenshotTest, TheGamePageMatchesItsReference) {
+    Image shot = Shot("game.png");
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    auto reference =
+        ScreenCapture::ReadPng(std::string(TARVOLO_SOURCE_DIR) + "/tests/reference/settings.png");
+    ASSERT_TRUE(reference) << "tests/reference/settings.png";
+    EXPECT_LT(ChangedShare(shot, *reference, panel), 0.01);
+}
+
+TEST_F(SettingsScreenshotTest, TheSystemPageShowsOtherRowsInTheSamePanel) {
+    Image game = Shot("game.png");
+    Image system = Shot("system.png");
+    EXPECT_LT(ChangedShare(game, system, {30, 60, 510, 130}), 0.01);   // the same title
+    EXPECT_GT(ChangedShare(game, system, {30, 220, 510, 560}), 0.05);  // other rows
+    EXPECT_GT(PanelShare(system, panel), 0.4);
+}
+
+TEST_F(SettingsScreenshotTest, ClosingTakesTheDialogAway) {
+    Image closed = Shot("closed.png");
+    EXPECT_LT(PanelShare(closed, panel), 0.05);
+    EXPECT_GT(ChangedShare(Shot("game.png"), closed, panel), 0.5);
+}
+
+// Until the canvas fits its reference area whole in landscape, the panel runs off the top and
+// bottom of a 1280x720 window; what holds either way is looked at.
+TEST_F(SettingsScreenshotTest, InLandscapeThePanelStandsInTheMiddle) {
+    Image shot = Shot("landscape.png");
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+    EXPECT_GT(PanelShare(shot, {560, 300, 720, 420}), 0.3);
+    EXPECT_LT(PanelShare(shot, {0, 0, 200, 720}), 0.01);
+    EXPECT_LT(PanelShare(shot, {1080, 0, 1280, 720}), 0.01);
+}
+
+}  // namespace
