@@ -107,13 +107,15 @@ TEST_F(SettingsScreenshotTest, ClosingTakesTheDialogAway) {
     EXPECT_GT(ChangedShare(Shot("game.png"), closed, panel), 0.5);
 }
 
-// Until the canvas fits its reference area whole in landscape, the panel runs off the top and
-// bottom of a 1280x720 window; what holds either way is looked at.
-TEST_F(SettingsScreenshotTest, InLandscapeThePanelStandsInTheMiddle) {
+// In landscape the reference area is fitted by height: the panel stands whole in the middle,
+// the street on either side.
+TEST_F(SettingsScreenshotTest, InLandscapeThePanelStandsWholeInTheMiddle) {
     Image shot = Shot("landscape.png");
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
     EXPECT_GT(PanelShare(shot, {560, 300, 720, 420}), 0.3);
+    EXPECT_GT(PanelShare(shot, {450, 30, 830, 45}), 0.9);    // its top edge is on screen
+    EXPECT_GT(PanelShare(shot, {450, 640, 580, 685}), 0.9);  // and its bottom
     EXPECT_LT(PanelShare(shot, {0, 0, 200, 720}), 0.01);
     EXPECT_LT(PanelShare(shot, {1080, 0, 1280, 720}), 0.01);
 }
