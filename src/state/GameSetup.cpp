@@ -97,6 +97,9 @@ void RegisterAssets(AssetLibrary& assets) {
         assets.Add(StreetSegmentMeshes::Build(code));
     }
     for (const std::string& kind : ObstacleMeshes::Kinds()) assets.Add(ObstacleMeshes::Build(kind));
+    for (const std::string& name : ObstacleMeshes::Structures()) {
+        assets.Add(ObstacleMeshes::Build(name));
+    }
     for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
     RunnerClips::Register(assets);
     // The loading screen's closing transition: a veil fading in over a second.

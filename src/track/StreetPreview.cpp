@@ -33,11 +33,13 @@ void StreetPreview::Update() {
         GameObject* segment = built[i].Get();
         if (!segment) continue;
         auto* information = segment->GetComponent<TerrainInformation>();
+        float length = information ? information->lengthTerrain : 20.0f;
+        // A segment's position is its middle: it reaches half its length either way.
         if (i >= laid) {
-            segment->GetTransform().SetLocalPosition({0, 0, z});
+            segment->GetTransform().SetLocalPosition({0, 0, z + length * 0.5f});
             segment->SetActive(true);
         }
-        z += information ? information->lengthTerrain : 20.0f;
+        z += length;
     }
     laid = static_cast<int>(built.size());
 }
