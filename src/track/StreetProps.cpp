@@ -121,7 +121,8 @@ void ChainFence(Mesh& mesh, glm::vec3 center, float length) {
     // The mesh reads as a see-through grey band between posts: a thin slab a shade off the sky.
     AddBox(mesh, center + glm::vec3(0, 1.2f, 0), {0.03f, 2.0f, length}, P::haze);
     AddBox(mesh, center + glm::vec3(0, 2.25f, 0), {0.08f, 0.08f, length}, P::slate);
-    for (float z = -length * 0.5f; z <= length * 0.5f + 0.01f; z += 4.0f) {
+    // Posts stay inside the fence's length, so fences of neighbouring segments meet cleanly.
+    for (float z = -length * 0.5f + 0.05f; z <= length * 0.5f - 0.05f; z += 4.0f) {
         AddBox(mesh, center + glm::vec3(0, 1.2f, z), {0.1f, 2.4f, 0.1f}, P::slate, false);
     }
 }
@@ -129,7 +130,7 @@ void ChainFence(Mesh& mesh, glm::vec3 center, float length) {
 void Railing(Mesh& mesh, glm::vec3 center, float length) {
     AddBox(mesh, center + glm::vec3(0, 1.0f, 0), {0.08f, 0.08f, length}, P::teal);
     AddBox(mesh, center + glm::vec3(0, 0.55f, 0), {0.05f, 0.05f, length}, P::teal);
-    for (float z = -length * 0.5f; z <= length * 0.5f + 0.01f; z += 2.0f) {
+    for (float z = -length * 0.5f + 0.04f; z <= length * 0.5f - 0.04f; z += 2.0f) {
         AddBox(mesh, center + glm::vec3(0, 0.5f, z), {0.08f, 1.0f, 0.08f}, P::teal, false);
     }
 }

@@ -450,7 +450,8 @@ void Bonus(Street& b) {
         AddBox(b.mesh, {side * 9.0f, 5.0f, b.z0 + 1.0f}, {1.0f, 10.0f, 1.0f}, P::gold);
     }
     AddBox(b.mesh, {0, 10.3f, b.z0 + 1.0f}, {19.0f, 1.0f, 1.0f}, P::gold);
-    // Clouds below and around.
+    // A sea of clouds far below, and clouds drifting nearer.
+    for (float side : {-1.0f, 1.0f}) FarGround(b, side, 0.0f, -24.0f, P::haze);
     for (int i = 0; i < 14; ++i) {
         float side = i % 2 ? 1.0f : -1.0f;
         glm::vec3 at{side * b.dice.Between(14.0f, 110.0f), b.dice.Between(-18.0f, -4.0f),
