@@ -13,6 +13,7 @@ void StreetPreview::Reflect(FieldVisitor& v) {
     v.Field("pool", pool);
     v.Field("startPool", startPool);
     v.Field("startZ", startZ);
+    v.Field("reach", reach, FieldRange{0, 100000});
     v.Field("scene", scene, index);
     v.Field("laid", laid, index);
     v.Field("shownScene", shownScene, index);
@@ -49,6 +50,10 @@ void StreetPreview::Update() {
         shownScene = scene;
         laid = 0;
     }
+    if (reach != shownReach) {
+        shownReach = reach;
+        laid = 0;  // lay them all again, as far as the new reach
+    }
     const std::vector<Ref<GameObject>>* built = SceneSegments(*builder, scene);
     if (!built) return;
     float z = startZ;
@@ -60,7 +65,7 @@ void StreetPreview::Update() {
         // A segment's position is its middle: it reaches half its length either way.
         if (i >= laid) {
             segment->GetTransform().SetLocalPosition({0, 0, z + length * 0.5f});
-            segment->SetActive(true);
+            segment->SetActive(z < startZ + reach);
         }
         z += length;
     }

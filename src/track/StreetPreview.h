@@ -15,6 +15,7 @@ public:
     bool startPool = true;  // starts the pool's build when nothing else has
     float startZ = -20.0f;  // the first segment begins behind the camera
     int scene = 0;          // the track scene shown
+    float reach = 200.0f;   // how far from startZ segments are laid, as far as the track shows
     int laid = 0;
     int shownScene = 0;  // the scene whose segments are laid out now
 
@@ -25,6 +26,8 @@ protected:
     void Update() override;
 
 private:
+    float shownReach = -1.0f;  // the reach the laid segments were laid with
+
     // The scene's instances, finished or still being built; empty when it has none yet.
     const std::vector<Ref<GameObject>>* SceneSegments(const CreatePoolTerrains& builder,
                                                       int index) const;
