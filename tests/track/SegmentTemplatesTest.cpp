@@ -335,24 +335,33 @@ TEST_F(SegmentTemplatesTest, EveryTemplateCanBePassedFromEveryLane) {
     }
 }
 
-// Each obstacle stands where a runner coming from any segment before has room to react: no
-// obstacle face within the run-up at either end of a segment.
-TEST_F(SegmentTemplatesTest, ObstaclesLeaveARunUpAtBothEnds) {
+// Each obstacle stands where a runner has room to react: none within the run-up at either end of
+// a segment (whatever segment comes before or after), and in one lane at least `spacing` of
+// clear street between one obstacle and the next, to land from a jump or get up from a roll.
+TEST_F(SegmentTemplatesTest, ObstaclesLeaveARunUpAtBothEndsAndRoomBetween) {
+    constexpr float spacing = 8.0f;
+    auto blocking = [](Ground g) { return g != Ground::open && g != Ground::slow; };
     for (const GameObject* segment : Templates()) {
         const TerrainInformation& information = Information(*segment);
         SCOPED_TRACE(information.codeTerrain);
         GameObject* copy = world.Instantiate(*segment);
         LaneMap map = MapOf(*copy, information.lengthTerrain);
         for (int lane = 0; lane < lanes; ++lane) {
+            float lastEnd = -1e9f;
             for (int i = 0; i < map.cells; ++i) {
-                bool face = map.ground[lane][i] != Ground::open &&
-                            map.ground[lane][i] != Ground::slow &&
-                            (i == 0 || map.ground[lane][i - 1] != map.ground[lane][i]) &&
-                            !(i > 0 && map.raised[lane][i - 1]);  // met from a ramp, on high
-                if (!face) continue;
+                Ground here = map.ground[lane][i];
                 float z = map.z0 + cell * static_cast<float>(i);
-                EXPECT_GE(z, map.z0 + leadIn - cell) << "lane " << lane - 1;
-                EXPECT_LE(z, map.z1 - leadIn) << "lane " << lane - 1;
+                bool starts = blocking(here) && (i == 0 || map.ground[lane][i - 1] != here);
+                bool ends =
+                    blocking(here) && (i + 1 == map.cells || map.ground[lane][i + 1] != here);
+                // A train met from a ramp is met on high: its face is no obstacle.
+                bool fromHigh = i > 0 && map.raised[lane][i - 1];
+                if (starts && !fromHigh) {
+                    EXPECT_GE(z, map.z0 + leadIn - cell) << "lane " << lane - 1;
+                    EXPECT_LE(z, map.z1 - leadIn) << "lane " << lane - 1;
+                    EXPECT_GE(z - lastEnd, spacing) << "lane " << lane - 1 << " at z " << z;
+                }
+                if (ends) lastEnd = z + cell;
             }
         }
         world.Destroy(copy);
