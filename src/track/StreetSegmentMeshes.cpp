@@ -344,9 +344,18 @@ void Verge(Street& b, float side) {
     Props::PicketFence(b.mesh, {side * 11.8f, 0.1f, 0}, b.Length());
     for (float z = b.z0 + 10.0f; z < b.z1; z += 20.0f)
         Props::Lamp(b.mesh, {side * 8.6f, 0.1f, z}, side);
-    for (float z = b.z0 + 4.0f; z < b.z1; z += 8.0f) {
-        if (b.dice.Chance(0.5f))
-            Props::Bush(b.mesh, {side * 10.5f, 0.1f, z}, b.dice.Between(0.7f, 1.1f));
+    // Trees between the lamps, bushes between the trees: the verge reads green up close.
+    for (float z = b.z0 + 5.0f; z < b.z1; z += 10.0f) {
+        if (b.dice.Chance(0.75f)) {
+            if (b.dice.Chance(0.3f)) {
+                Props::TreePine(b.mesh, {side * 10.4f, 0.1f, z}, b.dice.Between(0.8f, 1.1f));
+            } else {
+                Props::TreeRound(b.mesh, {side * 10.4f, 0.1f, z}, b.dice.Between(0.9f, 1.2f));
+            }
+        }
+        if (b.dice.Chance(0.6f)) {
+            Props::Bush(b.mesh, {side * 10.8f, 0.1f, z + 5.0f}, b.dice.Between(0.7f, 1.1f));
+        }
     }
 }
 
