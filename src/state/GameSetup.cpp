@@ -93,8 +93,8 @@ void RegisterAssets(AssetLibrary& assets) {
     // The city's static geometry is vertex-coloured and bent with the world.
     auto city = std::make_shared<Material>("City");
     assets.Add(city);
-    for (const std::string& code : StreetSegmentMeshes::Codes()) {
-        assets.Add(StreetSegmentMeshes::Build(code));
+    for (const std::string& key : StreetSegmentMeshes::MeshKeys()) {
+        assets.Add(StreetSegmentMeshes::Build(key));
     }
     for (const std::string& kind : ObstacleMeshes::Kinds()) assets.Add(ObstacleMeshes::Build(kind));
     for (const std::string& name : ObstacleMeshes::Structures()) {

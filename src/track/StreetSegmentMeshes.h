@@ -24,12 +24,19 @@
 
 #include "platform/render/Mesh.h"
 
+//
+// Each street comes in two meshes: the near one ("Street.<key>": the lanes, sidewalks, props and
+// the first row of buildings) and the far one ("Street.<key>.Far": the rows behind, skylines,
+// hills, ships and clouds), which a segment shows as its `objectTwoSide`, the decoration the
+// lowest effects level leaves out.
 class StreetSegmentMeshes {
 public:
-    // Every key, in the order above.
+    // Every street's key, in the order above.
     static const std::vector<std::string>& Codes();
-    // How long the street of that key is along z; 0 for an unknown key.
+    // Every mesh's key: each street's, then its ".Far" part's.
+    static const std::vector<std::string>& MeshKeys();
+    // How long the street of that key (or its far part) is along z; 0 for an unknown key.
     static float Length(const std::string& key);
-    // The street of that key, named "Street.<key>"; an empty mesh for an unknown key.
+    // The mesh of that key, named "Street.<key>"; an empty mesh for an unknown key.
     static std::shared_ptr<Mesh> Build(const std::string& key);
 };

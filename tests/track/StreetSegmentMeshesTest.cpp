@@ -1,6 +1,7 @@
 // The code-made streets: each key builds the same street every time, exactly as long as it says,
 // with the city going on to both sides into the fog, at a draw cost a software renderer keeps up
-// with, and with ground cut short enough along z that the curved world bends it smoothly.
+// with (its far part apart, for the low effects level to leave out), and with ground cut short
+// enough along z that the curved world bends it smoothly.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -16,10 +17,14 @@ TEST(StreetSegmentMeshesTest, EveryStreetIsAsLongAsItSaysAndReachesIntoTheFogOnB
     for (const std::string& key : StreetSegmentMeshes::Codes()) {
         SCOPED_TRACE(key);
         auto mesh = StreetSegmentMeshes::Build(key);
+        auto far = StreetSegmentMeshes::Build(key + ".Far");
         EXPECT_EQ(mesh->Name(), "Street." + key);
+        EXPECT_EQ(far->Name(), "Street." + key + ".Far");
         float half = StreetSegmentMeshes::Length(key) * 0.5f;
         ASSERT_GT(half, 0.0f);
+        EXPECT_EQ(StreetSegmentMeshes::Length(key + ".Far"), half * 2.0f);
         ASSERT_FALSE(mesh->vertices.empty());
+        ASSERT_FALSE(far->vertices.empty());
         float lowZ = 1e9f, highZ = -1e9f, left = 0, right = 0, leftTall = 0, rightTall = 0;
         for (const Vertex& vertex : mesh->vertices) {
             glm::vec3 p = vertex.position;
@@ -27,8 +32,16 @@ TEST(StreetSegmentMeshesTest, EveryStreetIsAsLongAsItSaysAndReachesIntoTheFogOnB
                 lowZ = std::min(lowZ, p.z);
                 highZ = std::max(highZ, p.z);
             }
+            // The near mesh alone has ground to the fog: without the far part no sky shows
+            // below the horizon.
             left = std::min(left, p.x);
             right = std::max(right, p.x);
+        }
+        for (const Vertex& vertex : far->vertices) {
+            glm::vec3 p = vertex.position;
+            // A roof's eaves or a tree's crown may reach a little over the segment's ends.
+            ASSERT_GE(p.z, -half - 3.0f);
+            ASSERT_LE(p.z, half + 3.0f);
             if (std::abs(p.x) > 40.0f && p.y > 12.0f) {
                 (p.x < 0 ? leftTall : rightTall) = std::max(p.x < 0 ? leftTall : rightTall, p.y);
             }
@@ -43,13 +56,13 @@ TEST(StreetSegmentMeshesTest, EveryStreetIsAsLongAsItSaysAndReachesIntoTheFogOnB
             EXPECT_GT(leftTall, 12.0f);
             EXPECT_GT(rightTall, 12.0f);
         }
-        // One draw call a segment, of a size a software renderer draws several of a frame.
-        EXPECT_LT(mesh->TriangleCount(), 16000u);
+        // Two draw calls a segment, of a size a software renderer draws several of a frame.
+        EXPECT_LT(mesh->TriangleCount() + far->TriangleCount(), 16000u);
     }
 }
 
 TEST(StreetSegmentMeshesTest, TheSameKeyBuildsTheSameStreetAndAnUnknownOneNothing) {
-    for (const std::string& key : StreetSegmentMeshes::Codes()) {
+    for (const std::string& key : StreetSegmentMeshes::MeshKeys()) {
         auto first = StreetSegmentMeshes::Build(key);
         auto second = StreetSegmentMeshes::Build(key);
         ASSERT_EQ(first->vertices.size(), second->vertices.size()) << key;
@@ -57,8 +70,10 @@ TEST(StreetSegmentMeshesTest, TheSameKeyBuildsTheSameStreetAndAnUnknownOneNothin
             ASSERT_EQ(first->vertices[i].position, second->vertices[i].position) << key;
         }
     }
-    auto unknown = StreetSegmentMeshes::Build("Nowhere9");
-    EXPECT_TRUE(unknown->vertices.empty());
+    EXPECT_EQ(StreetSegmentMeshes::MeshKeys().size(), StreetSegmentMeshes::Codes().size() * 2);
+    for (const char* unknownKey : {"Nowhere9", "Nowhere9.Far", ".Far"}) {
+        EXPECT_TRUE(StreetSegmentMeshes::Build(unknownKey)->vertices.empty()) << unknownKey;
+    }
     EXPECT_EQ(StreetSegmentMeshes::Length("Nowhere9"), 0.0f);
 }
 
@@ -66,7 +81,7 @@ TEST(StreetSegmentMeshesTest, TheSameKeyBuildsTheSameStreetAndAnUnknownOneNothin
 // only at its ends would bend under the runner's feet too. No face on the ground near the lanes
 // spans more than 5 along z.
 TEST(StreetSegmentMeshesTest, GroundNearTheLanesComesInShortPieces) {
-    for (const std::string& key : StreetSegmentMeshes::Codes()) {
+    for (const std::string& key : StreetSegmentMeshes::MeshKeys()) {
         SCOPED_TRACE(key);
         auto mesh = StreetSegmentMeshes::Build(key);
         for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
