@@ -93,6 +93,10 @@ void RegisterAssets(AssetLibrary& assets) {
     // The city's static geometry is vertex-coloured and bent with the world.
     auto city = std::make_shared<Material>("City");
     assets.Add(city);
+    // Lamps that shine whatever the light: a train's headlights.
+    auto glow = std::make_shared<Material>("CityGlow");
+    glow->unlit = true;
+    assets.Add(glow);
     for (const std::string& key : StreetSegmentMeshes::MeshKeys()) {
         assets.Add(StreetSegmentMeshes::Build(key));
     }

@@ -111,6 +111,8 @@ TEST_F(TrackStructuresTest, AMovingTrainsHeadlightsWaitForTheHorn) {
     auto* renderer = lights->GetComponent<MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->mesh->Name(), "Obstacle.TrainMovingLights");
+    ASSERT_NE(renderer->material.get(), nullptr);
+    EXPECT_TRUE(renderer->material->unlit);  // they shine, in the shade too
     // The lights sit on the nose, the end facing the runner.
     for (const Vertex& vertex : renderer->mesh->vertices) EXPECT_LT(vertex.position.z, -11.0f);
 }
