@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/GameWindow.h"
+#include "app/KeyBindings.h"
 #include "app/PlatformCommands.h"
 #include "platform/PlatformComponents.h"
 #include "platform/audio/AudioDevice.h"
@@ -98,6 +99,8 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
     if (options.maxFrames) console->LimitFrames(*options.maxFrames);
     PlatformCommands::Add(*console, *world, *store);
+    KeyBindings::AddCommands(*console, *world);
+    KeyBindings::Load(*world);
     PlatformComponents::Register();
     GameSetup::Register(*world, *console);
 

@@ -12,6 +12,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/SdlInput.h"
 #include "platform/render/FramePacing.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -27,6 +28,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world, const LaunchOptions& 
     world.Services().Provide(*made->window);
     if (!made->renderer.Initialize() || !made->interface.Initialize()) return nullptr;
     world.Services().Get<Input>().SetScreenSize(made->window->DrawableSize());
+    made->controllersStarted = !made->window->IsOffscreen() && SdlInput::StartControllers();
     made->rendererRegistration = world.AddSystem(made->renderer);
     made->interfaceRegistration = world.AddSystem(made->interface);  // drawn over the world
     return made;
@@ -36,6 +38,7 @@ GameWindow::GameWindow(World& gameWorld, std::unique_ptr<Window> openWindow)
     : world(gameWorld), window(std::move(openWindow)) {}
 
 GameWindow::~GameWindow() {
+    if (controllersStarted) SdlInput::StopControllers();
     RememberPlacement();
     world.Services().Remove<Window>();
 }

@@ -55,4 +55,5 @@ private:
     SystemRegistration interfaceRegistration;
     std::function<void()> afterFirstFrame;
     std::string sceneOnScreen;  // the scene the last presented frame showed
+    bool controllersStarted = false;
 };

@@ -1,15 +1,18 @@
 #include "app/PlatformCommands.h"
 
+#include <optional>
 #include <ostream>
 
 #include "platform/core/Console.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace PlatformCommands {
 
@@ -71,28 +74,51 @@ std::string Key(Input& input, std::span<const std::string> args) {
     KeyCode key = KeyCode::none;
     if (args.size() != 1 || !FieldCodec<KeyCode>::FromText(key, args[0], nullptr) ||
         key == KeyCode::none || key == KeyCode::count) {
-        return "key takes one of escape, left, right, up, down, space, f11, enter, backspace, a, "
-               "d, s, w";
+        return "key takes a key by its place on a US keyboard: a..z, digit0..digit9, f1..f12, "
+               "left, right, up, down, space, enter, escape, backspace, tab, leftShift, ...";
     }
     input.QueueKey(key, true);
     input.QueueKey(key, false);
     return {};
 }
 
-// A point of a 480x800 screen (origin lower left) at the same place of the real screen: 420 760
-// is near the top-right corner on any window, where the game's corner buttons are.
+// A point of a 480x800 screen (origin lower left) at the same place of the real screen, each
+// axis in proportion: a swipe's length is judged against the screen's width and height.
 glm::vec2 ReferenceToScreen(const Input& input, glm::vec2 reference) {
     Canvas layout;
     return reference / layout.ReferenceSize() * glm::vec2(input.ScreenSize());
 }
 
-std::string Tap(Input& input, std::span<const std::string> args) {
-    glm::vec2 point;
-    if (args.size() != 2 || !FieldText::ParseFloat(args[0], point.x) ||
-        !FieldText::ParseFloat(args[1], point.y)) {
-        return "tap takes X Y in the 480x800 layout";
+// Where an interface element's middle is on the screen: found by name among the active objects,
+// in the canvas it is drawn in.
+std::optional<glm::vec2> ElementOnScreen(World& world, const Input& input, std::string_view name) {
+    GameObject* object = world.FindObject(name);
+    const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+    const Canvas* canvas = object ? object->GetComponentInParent<Canvas>() : nullptr;
+    if (!rect || !canvas) return std::nullopt;
+    return canvas->CanvasToScreen(rect->CanvasRect().Center(), glm::vec2(input.ScreenSize()));
+}
+
+// `tap X Y`: a point of the 480x800 layout where the interface puts it, the reference area
+// centred in the window, so a centred page or dialog is hit at the same place on every window
+// shape. `tap @NAME`: the middle of a named element, wherever its anchors put it (the corner
+// buttons sit at the window's corners, outside the reference area on a wide window).
+std::string Tap(World& world, Input& input, std::span<const std::string> args) {
+    glm::vec2 screen;
+    if (args.size() == 1 && args[0].starts_with('@')) {
+        auto found = ElementOnScreen(world, input, std::string_view(args[0]).substr(1));
+        if (!found) return "no active interface element named " + args[0].substr(1);
+        screen = *found;
+    } else {
+        glm::vec2 point;
+        if (args.size() != 2 || !FieldText::ParseFloat(args[0], point.x) ||
+            !FieldText::ParseFloat(args[1], point.y)) {
+            return "tap takes X Y in the 480x800 layout, or @NAME of an interface element";
+        }
+        Canvas layout;
+        glm::vec2 pixels(input.ScreenSize());
+        screen = layout.CanvasToScreen(layout.ReferenceArea(pixels).min + point, pixels);
     }
-    glm::vec2 screen = ReferenceToScreen(input, point);
     input.QueueMouseButton(0, true, screen);
     input.QueueMouseButton(0, false, screen);
     return {};
@@ -127,7 +153,8 @@ std::string Swipe(Console& console, Input& input, std::span<const std::string> a
 void Add(Console& console, World& world, PreferencesStore& store) {
     // The world's input lives as long as the world, which outlives its console.
     Input& input = world.Services().Get<Input>();
-    console.AddCommand("tap", [&input](auto args, auto) { return Tap(input, args); });
+    console.AddCommand("tap",
+                       [&world, &input](auto args, auto) { return Tap(world, input, args); });
     console.AddCommand("swipe",
                        [&console, &input](auto args, auto) { return Swipe(console, input, args); });
     console.AddCommand("key", [&input](auto args, auto) { return Key(input, args); });

@@ -65,6 +65,10 @@ void MessageListLanguage::FillEntry(GameObject& entry, int language) {
             label->font = AllLanguages::listFontFamilyA[language];
         }
     }
+    // The language the game speaks now is marked, so the player sees where they are.
+    if (GameObject* mark = entry.FindChild("Current")) {
+        mark->SetActive(language == Modules::indexLanguage);
+    }
     if (auto* button = entry.GetComponent<ButtonLanguage>()) {
         button->indexLang = language;
         button->listLanguageBox = &GetGameObject();

@@ -294,6 +294,7 @@ const StaticMethodTable& Modules::Methods() {
         t.Add("SaveBonusWinFirst", &Modules::SaveBonusWinFirst);
         t.Add("SaveNewDateTime", &Modules::SaveNewDateTime);
         t.Add("LoadOldDateTime", &Modules::LoadOldDateTime);
+        t.Add("SecondsSinceDateTime", &Modules::SecondsSinceDateTime);
         t.Add("SensitivityOffset", &Modules::SensitivityOffset);
         t.Add("SecondsToTimePerFrame", &Modules::SecondsToTimePerFrame);
         t.Add("IntParseFast", &Modules::IntParseFast);

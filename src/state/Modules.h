@@ -297,6 +297,9 @@ public:
     // The local date and time as six plain integers under firstSave + "Year", ... "Second".
     static void SaveNewDateTime(std::string firstSave);
     static LocalDateTime LoadOldDateTime(std::string firstSave);
+    // Seconds since the stamp `firstSave` as the local clock really ran (daylight-saving changes
+    // between them count as they happened); negative only when the clock was set back.
+    static double SecondsSinceDateTime(std::string firstSave);
 
     // ---- sounds (ModulesSound.cpp)
     // Plays a one-shot sound on the first idle source of the pool (cutting the first source when

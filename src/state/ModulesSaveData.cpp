@@ -252,6 +252,12 @@ LocalDateTime Modules::LoadOldDateTime(std::string firstSave) {
     return stored;
 }
 
+double Modules::SecondsSinceDateTime(std::string firstSave) {
+    // A double holds any span of the clock's years exactly, where an int would overflow.
+    return static_cast<double>(
+        Device::Now().ZonedSecondsSince(LoadOldDateTime(std::move(firstSave))));
+}
+
 // ---- the start-up load --------------------------------------------------------------------------
 
 void Modules::LoadDataSave() {

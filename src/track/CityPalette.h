@@ -27,8 +27,10 @@ inline constexpr Color cone{0.97f, 0.48f, 0.10f, 1};
 inline constexpr Color soot{0.12f, 0.12f, 0.14f, 1};
 
 // Street and buildings.
-inline constexpr Color lineWhite{0.90f, 0.90f, 0.86f, 1};
-inline constexpr Color lineYellow{0.93f, 0.76f, 0.22f, 1};
+// Road paint stays a shade off white: lit by the sun it must not outshine the menu's light
+// words drawn over the street.
+inline constexpr Color lineWhite{0.74f, 0.75f, 0.72f, 1};
+inline constexpr Color lineYellow{0.90f, 0.62f, 0.18f, 1};
 inline constexpr Color paving{0.60f, 0.58f, 0.55f, 1};  // the blocks between distant streets
 inline constexpr Color sandstone{0.80f, 0.70f, 0.52f, 1};
 inline constexpr Color roofTar{0.30f, 0.31f, 0.34f, 1};

@@ -110,10 +110,10 @@ void Bush(Mesh& mesh, glm::vec3 base, float size) {
 
 void PicketFence(Mesh& mesh, glm::vec3 center, float length) {
     for (float y : {0.35f, 0.8f}) {
-        AddBox(mesh, center + glm::vec3(0, y, 0), {0.06f, 0.1f, length}, P::white);
+        AddBox(mesh, center + glm::vec3(0, y, 0), {0.06f, 0.1f, length}, P::lineWhite);
     }
     for (float z = -length * 0.5f + 0.2f; z < length * 0.5f; z += 0.6f) {
-        AddBox(mesh, center + glm::vec3(0, 0.5f, z), {0.08f, 1.0f, 0.16f}, P::white, false);
+        AddBox(mesh, center + glm::vec3(0, 0.5f, z), {0.08f, 1.0f, 0.16f}, P::lineWhite, false);
     }
 }
 

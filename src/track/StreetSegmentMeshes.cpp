@@ -228,8 +228,8 @@ void Downtown(Street& b) {
         // A zebra crossing over all three lanes, its stop line, lights on both sides, and a side
         // street running off to the right.
         for (float x = -6.75f; x < 7.0f; x += 1.5f)
-            AddDecal(*b.mesh, {x, 0.02f, 11.0f}, 0.8f, 3.5f, P::white);
-        AddDecal(*b.mesh, {0, 0.02f, 8.2f}, 15.0f, 0.4f, P::white);
+            AddDecal(*b.mesh, {x, 0.02f, 11.0f}, 0.8f, 3.5f, P::lineWhite);
+        AddDecal(*b.mesh, {0, 0.02f, 8.2f}, 15.0f, 0.4f, P::lineWhite);
         for (float side : {-1.0f, 1.0f})
             Props::TrafficLight(*b.mesh, {side * 8.4f, 0.2f, 7.0f}, side);
         AddDecal(*b.mesh, {(streetFace + worldEdge) * 0.5f, 0.05f, 13.0f}, worldEdge - streetFace,

@@ -4,10 +4,11 @@
 // its closing animation, ends the power-up on the runner (unless told not to), lets the panels
 // above it in its column drop one row, and goes. Modules::SetPanelShowItem makes and places them.
 //
-// Panels sit in two columns under Modules::containMesItems: even slots on the left, odd on the
-// right, row = slot / 2, rowHeight apart. The template carries children "Icon", "RunTime" (a
-// filled image: 1 all the time left, 0 none) and "Number", an Animator with "TriOpen" and
-// "TriClose", and a SettleMotion that plays the part of its 2D body.
+// Panels sit in two columns under Modules::containMesItems, a strip as wide as the screen: even
+// slots on the left, anchored to its left edge, odd on the right, anchored to its right edge (so
+// on a wide window they keep to the window's sides), row = slot / 2, rowHeight apart. The template
+// carries children "Icon", "RunTime" (a filled image: 1 all the time left, 0 none) and "Number", an
+// Animator with "TriOpen" and "TriClose", and a SettleMotion that plays the part of its 2D body.
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
@@ -20,9 +21,10 @@ class PanelShowUseItem : public Component<PanelShowUseItem> {
 public:
     static constexpr const char* className = "PanelShowUseItem";
 
-    // Where the columns and rows are, in the container's reference units.
-    static constexpr float leftColumnX = -490.0f;
-    static constexpr float rightColumnX = 250.0f;
+    // Where the columns and rows are, in the container's reference units: each column a little
+    // in from its edge (the templates are anchored to those edges).
+    static constexpr float leftColumnX = 8.0f;
+    static constexpr float rightColumnX = -8.0f;
     static constexpr float rowHeight = 60.0f;
     // The push a panel gets when it appears or drops a row.
     static constexpr glm::vec2 settleForce{1.0f, -7000.0f};

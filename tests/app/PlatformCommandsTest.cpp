@@ -27,10 +27,12 @@ TEST(PlatformCommandsTest, PrefsAndClockCommandsWorkAndRefuseBadArguments) {
 }
 
 TEST(PlatformCommandsTest, InputCommandsTakePhysicalKeysAndLayoutPoints) {
-    LaunchResult result =
-        LaunchGame({}, "key a\nkey w\nkey escape\nframes 3\ntap 240 400\nswipe left\n");
+    LaunchResult result = LaunchGame(
+        {},
+        "key a\nkey w\nkey escape\nframes 3\ntap 240 400\nseconds 4\ntap @TapToPlay\nswipe left\n");
     EXPECT_EQ(result.status, 0) << result.err;
-    for (const char* bad : {"key q\n", "key\n", "tap 240\n", "swipe sideways\n"}) {
+    for (const char* bad :
+         {"key semicolon\n", "key\n", "tap 240\n", "tap @Nobody\n", "swipe sideways\n"}) {
         LaunchResult failed = LaunchGame({}, bad);
         EXPECT_EQ(failed.status, 1) << bad;
         EXPECT_EQ(failed.err.rfind("error: line 1: ", 0), 0u) << failed.err;

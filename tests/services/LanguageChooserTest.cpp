@@ -23,6 +23,7 @@ protected:
         GameObject* item = world.CreateObject("Item", list);
         world.CreateObject("Avatar", item)->AddComponent<Image>();
         world.CreateObject("Name", item)->AddComponent<Text>();
+        world.CreateObject("Current", item);
         item->AddComponent<ButtonLanguage>();
         chooser = world.CreateObject("Chooser")->AddComponent<MessageListLanguage>();
         chooser->contentList = list;
@@ -80,6 +81,19 @@ TEST_F(LanguageChooserTest, ChoosingSavesTheLanguageEvenWhenItIsTheCurrentOne) {
     store.DeleteAll();
     chooser->ChangeLanguage(3);
     EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "DE");
+}
+
+TEST_F(LanguageChooserTest, OnlyTheCurrentLanguageIsMarkedEachTimeTheListShows) {
+    for (int current : {0, 6, 10}) {
+        Modules::indexLanguage = current;
+        chooser->StartShowMessage();
+        std::vector<GameObject*> entries = Entries();
+        ASSERT_EQ(entries.size(), 11u);
+        for (int language = 0; language < 11; ++language) {
+            EXPECT_EQ(entries[language]->FindChild("Current")->ActiveSelf(), language == current)
+                << "current " << current << ", entry " << language;
+        }
+    }
 }
 
 TEST_F(LanguageChooserTest, AnEntryNamingNoLanguageChangesNothing) {

@@ -375,14 +375,16 @@ TEST_F(SegmentTemplatesTest, EverySceneIsCompleteWithALookOfItsOwnAndEveryTempla
     for (size_t scene = 0; scene < pool->listSceneTerrain.size(); ++scene) {
         SCOPED_TRACE("scene " + std::to_string(scene));
         const std::vector<std::string>& codes = pool->listSceneTerrain[scene].listTerrain;
-        ASSERT_GT(codes.size(), static_cast<size_t>(shownSegments));
+        bool bonus = std::count(bonusScenes.begin(), bonusScenes.end(), scene) > 0;
+        // More codes than the track lays out at once: forward, and for the bonus road, laid
+        // out backwards one segment more, before it turns round.
+        ASSERT_GT(codes.size(), static_cast<size_t>(shownSegments + (bonus ? 1 : 0)));
         std::set<std::string> looks;
         for (const std::string& code : codes) {
             used.insert(code);
             if (const GameObject* segment = TemplateOf(code)) looks.insert(LookOf(*segment));
         }
         EXPECT_EQ(looks.size(), 1u) << "one look a scene";
-        bool bonus = std::count(bonusScenes.begin(), bonusScenes.end(), scene) > 0;
         if (bonus) {
             EXPECT_EQ(*looks.begin(), "Bonus");
         } else {

@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -50,8 +51,10 @@ protected:
         hud->AddComponent<Canvas>();
         GameObject* container = world.CreateObject("ContainMesItems", hud);
         auto* rect = container->AddComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 0.0f};
-        rect->sizeDelta = {500.0f, 0.0f};
+        // A strip along the bottom, as wide as the screen.
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {1.0f, 0.0f};
+        rect->sizeDelta = {0.0f, 0.0f};
         Modules::containMesItems = container;
         Modules::panelShowEatItemsLeft = content.Prefab("PanelShowEatItemsLeft");
         Modules::panelShowEatItemsRight = content.Prefab("PanelShowEatItemsRight");
@@ -84,6 +87,9 @@ protected:
             ->GetComponent<Image>()
             ->fillAmount;
     }
+    static UiRect RectOf(PanelShowUseItem& panel) {
+        return panel.GetGameObject().GetComponent<RectTransform>()->CanvasRect();
+    }
     static glm::vec2 Place(PanelShowUseItem& panel) {
         return panel.GetGameObject().GetComponent<RectTransform>()->anchoredPosition;
     }
@@ -106,6 +112,22 @@ TEST(TimerPanelSlots, NewPanelsTakeTheFirstFreeSlotOfTheirColumns) {
     for (const Case& c : cases) {
         EXPECT_EQ(Modules::FreePanelSlot(c.taken, c.boostsOwned), c.slot)
             << "taken " << ::testing::PrintToString(c.taken) << ", boosts " << c.boostsOwned;
+    }
+}
+
+TEST_F(TimerPanels, TheColumnsKeepToTheWindowsSidesInPortraitAndLandscape) {
+    Modules::SetPanelShowItem(TypeItems::magnet, nullptr);
+    Modules::SetPanelShowItem(TypeItems::hoverboard, nullptr);
+    const Canvas& hud = *world.FindObject("Hud")->GetComponent<Canvas>();
+    for (glm::ivec2 window : {glm::ivec2(480, 800), glm::ivec2(1280, 720)}) {
+        world.Services().Get<Input>().SetScreenSize(window);
+        Steps(40);  // opened and settled
+        const float width = hud.Size().x;
+        UiRect left = RectOf(*PanelOf(TypeItems::magnet));
+        UiRect right = RectOf(*PanelOf(TypeItems::hoverboard));
+        EXPECT_NEAR(left.min.x, PanelShowUseItem::leftColumnX, 2.0f) << window.x;
+        EXPECT_NEAR(right.max.x, width + PanelShowUseItem::rightColumnX, 2.0f) << window.x;
+        EXPECT_LT(left.max.x, right.min.x) << window.x;  // side by side, apart
     }
 }
 

@@ -1,9 +1,11 @@
 #include "platform/device/LocalDateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -40,6 +42,41 @@ bool IsRealDateTime(const LocalDateTime& t) {
     const year_month_day ymd = year{t.year} / t.month / t.day;
     return ymd.ok() && t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 &&
            t.second >= 0 && t.second < 60;
+}
+
+std::tm FieldsOf(const LocalDateTime& t, int daylight) {
+    std::tm fields{};
+    fields.tm_year = t.year - 1900;
+    fields.tm_mon = t.month - 1;
+    fields.tm_mday = t.day;
+    fields.tm_hour = t.hour;
+    fields.tm_min = t.minute;
+    fields.tm_sec = t.second;
+    fields.tm_isdst = daylight;  // -1: let the zone's rules decide
+    return fields;
+}
+
+// The instants (as Unix seconds) at which the local wall clock shows `t`: one, or two inside an
+// hour the autumn change repeats; inside the hour a spring change skips, the one the C library
+// moves it to. Returns {first, last}.
+std::pair<int64_t, int64_t> LocalInstants(const LocalDateTime& t) {
+    std::optional<int64_t> first, last;
+    for (int daylight : {0, 1}) {
+        std::tm fields = FieldsOf(t, daylight);
+        const int64_t instant = std::mktime(&fields);
+        // mktime moves a time that the clock never shows with this daylight flag; keep only
+        // the instants that really show it.
+        bool shown = fields.tm_hour == t.hour && fields.tm_min == t.minute &&
+                     fields.tm_mday == t.day && fields.tm_isdst == daylight;
+        if (!shown) continue;
+        first = first ? std::min(*first, instant) : instant;
+        last = last ? std::max(*last, instant) : instant;
+    }
+    if (!first) {
+        std::tm fields = FieldsOf(t, -1);
+        first = last = std::mktime(&fields);
+    }
+    return {*first, *last};
 }
 
 }  // namespace
@@ -99,4 +136,8 @@ LocalDateTime LocalDateTime::SystemNow() {
     localtime_r(&now, &fields);
     return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
             fields.tm_hour,        fields.tm_min,     fields.tm_sec};
+}
+
+int64_t LocalDateTime::ZonedSecondsSince(const LocalDateTime& earlier) const {
+    return LocalInstants(*this).second - LocalInstants(earlier).first;
 }

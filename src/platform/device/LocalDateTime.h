@@ -26,6 +26,12 @@ struct LocalDateTime {
     LocalDateTime Plus(int64_t seconds) const;
     // Seconds from `earlier` to this one, by the calendar.
     int64_t SecondsSince(const LocalDateTime& earlier) const;
+    // Seconds from `earlier` to this one as the local clock really ran, both read as local
+    // times with the zone's daylight-saving rules: the hour an autumn change repeats counts, the
+    // hour a spring change skips does not. A wall time shown twice is taken as its first instant
+    // for `earlier` and its second for this one, so a stamp made just before the clocks go back
+    // never reads as a clock set back. Only a real set back gives a negative answer.
+    int64_t ZonedSecondsSince(const LocalDateTime& earlier) const;
     // The real local time now.
     static LocalDateTime SystemNow();
 };

@@ -89,6 +89,29 @@ void Input::QueueControllerButton(ControllerButton button, bool down, int contro
                      {}});
 }
 
+void Input::QueueControllerAxis(StickAxis axis, float value, int controller) {
+    queue.push_back({EventKind::stick,
+                     static_cast<int>(axis),
+                     controller,
+                     false,
+                     TouchPhase::began,
+                     {value, 0.0f}});
+}
+
+void Input::ReleaseController(int controller) {
+    for (size_t code = 0; code < controllerButtons.size(); ++code) {
+        const PressState& state = controllerButtons[code];
+        auto holdersEnd = state.holders.begin() + state.holderCount;
+        if (std::find(state.holders.begin(), holdersEnd, controller) != holdersEnd) {
+            QueueControllerButton(static_cast<ControllerButton>(code), false, controller);
+        }
+    }
+}
+
+void Input::QueueFocus(bool hasFocus) {
+    queue.push_back({EventKind::focus, 0, 0, hasFocus, TouchPhase::began, {}});
+}
+
 bool Input::Apply(const Event& event) {
     switch (event.kind) {
         case EventKind::key:
@@ -104,6 +127,10 @@ bool Input::Apply(const Event& event) {
             return true;
         case EventKind::touch:
             return ApplyTouch(event);
+        case EventKind::stick:
+            return ApplyStick(event);
+        case EventKind::focus:
+            return ApplyFocus(event.down);
     }
     return true;
 }
@@ -126,6 +153,32 @@ bool Input::ApplyPress(PressState& state, bool down, int holder) {
         state.changed = true;
         (down ? state.down : state.up) = true;
     }
+    return true;
+}
+
+bool Input::ApplyStick(const Event& event) {
+    bool alongX = event.code == static_cast<int>(StickAxis::x);
+    ControllerButton negative = alongX ? ControllerButton::stickLeft : ControllerButton::stickDown;
+    ControllerButton positive = alongX ? ControllerButton::stickRight : ControllerButton::stickUp;
+    float value = event.position.x;
+    // Each direction is applied on its own; applying one twice changes nothing, so an event
+    // that waits for the next frame halfway through is safe to apply again.
+    for (auto [button, push] : {std::pair{negative, -value}, std::pair{positive, value}}) {
+        PressState& state = controllerButtons[IndexOf(button)];
+        auto holdersEnd = state.holders.begin() + state.holderCount;
+        bool held = std::find(state.holders.begin(), holdersEnd, event.holder) != holdersEnd;
+        bool wanted = held ? push >= stickRelease : push >= stickPress;
+        if (wanted != held && !ApplyPress(state, wanted, event.holder)) return false;
+    }
+    return true;
+}
+
+bool Input::ApplyFocus(bool hasFocus) {
+    if (hasFocus == focused) return true;
+    if (focusChanged) return false;  // lost and found again: each is seen for a frame
+    focusChanged = true;
+    focused = hasFocus;
+    (hasFocus ? focusGained : focusLost) = true;
     return true;
 }
 
@@ -170,6 +223,7 @@ void Input::ClearFrameChanges() {
     clear(controllerButtons);
     mouseDelta = {0, 0};
     touchChanged.fill(false);
+    focusLost = focusGained = focusChanged = false;
 }
 
 void Input::DropEndedTouches() {
@@ -219,4 +273,6 @@ void Input::Reset() {
     queue.clear();
     mousePosition = mouseDelta = {0, 0};
     actionHeld = actionDown = actionUp = {};
+    focused = true;
+    focusLost = focusGained = focusChanged = false;
 }

@@ -21,6 +21,9 @@
 
 enum class TouchPhase { began, moved, stationary, ended };
 
+// The left stick's two axes; up and right are positive.
+enum class StickAxis { x, y };
+
 struct Touch {
     int fingerId = 0;
     glm::vec2 position{0.0f};
@@ -33,6 +36,8 @@ public:
     static constexpr int mouseButtons = 3;
     static constexpr int maxTouches = 10;
     static constexpr int maxHoldersPerCode = 4;  // keys (or controllers) held on one code at once
+    static constexpr float stickPress = 0.5f;
+    static constexpr float stickRelease = 0.3f;
 
     Input();
 
@@ -51,6 +56,11 @@ public:
     bool GetControllerButtonDown(ControllerButton button) const;
     bool GetControllerButtonUp(ControllerButton button) const;
     glm::ivec2 ScreenSize() const { return screenSize; }
+    // Whether the game's window has the keyboard focus; lost and gained for the frame the
+    // change was applied. Headless, the game always has the focus.
+    bool HasFocus() const { return focused; }
+    bool FocusLost() const { return focusLost; }
+    bool FocusGained() const { return focusGained; }
 
     // Actions: held while any key or button bound to them is; down and up for the frame the
     // first press and the last release were applied.
@@ -69,6 +79,13 @@ public:
     void QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position);
     // Where an opened game controller's button events land; `controller` is its instance id.
     void QueueControllerButton(ControllerButton button, bool down, int controller = 0);
+    // The left stick at `value` (-1..1) along `axis`: past stickPress it holds that direction's
+    // stick button, back under stickRelease it lets it go, so a stick resting near half way
+    // does not chatter.
+    void QueueControllerAxis(StickAxis axis, float value, int controller = 0);
+    // A controller was unplugged: everything it held is released.
+    void ReleaseController(int controller);
+    void QueueFocus(bool hasFocus);
     void SetScreenSize(glm::ivec2 pixels) { screenSize = pixels; }
 
     // Applies the queued events; run first in every frame (InputSystem does).
@@ -77,7 +94,7 @@ public:
     void Reset();
 
 private:
-    enum class EventKind { key, mouseButton, mouseMove, touch, controllerButton };
+    enum class EventKind { key, mouseButton, mouseMove, touch, controllerButton, stick, focus };
     struct Event {
         EventKind kind;
         int code;    // key, button or finger
@@ -98,6 +115,8 @@ private:
     bool Apply(const Event& event);
     static bool ApplyPress(PressState& state, bool down, int holder);
     bool ApplyTouch(const Event& event);
+    bool ApplyStick(const Event& event);
+    bool ApplyFocus(bool hasFocus);
     void MoveMouse(glm::vec2 position);
     void ClearFrameChanges();
     void DropEndedTouches();
@@ -112,6 +131,10 @@ private:
     std::array<bool, maxTouches> touchChanged{};  // the finger began or ended this frame
     int touchCount = 0;
     glm::ivec2 screenSize{540, 960};
+    bool focused = true;
+    bool focusLost = false;
+    bool focusGained = false;
+    bool focusChanged = false;
     std::vector<Event> queue;
 
     InputActionMap actionMap;

@@ -1,10 +1,45 @@
 #include "platform/input/SdlInput.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL.h>
+
+#include <spdlog/spdlog.h>
 
 #include "platform/input/Input.h"
 
+namespace {
+
+// KeyCode runs of keys that SDL numbers one after another.
+KeyCode LetterOf(int scancode) {
+    static constexpr KeyCode letters[] = {
+        KeyCode::a, KeyCode::b, KeyCode::c, KeyCode::d, KeyCode::e, KeyCode::f, KeyCode::g,
+        KeyCode::h, KeyCode::i, KeyCode::j, KeyCode::k, KeyCode::l, KeyCode::m, KeyCode::n,
+        KeyCode::o, KeyCode::p, KeyCode::q, KeyCode::r, KeyCode::s, KeyCode::t, KeyCode::u,
+        KeyCode::v, KeyCode::w, KeyCode::x, KeyCode::y, KeyCode::z};
+    return letters[scancode - SDL_SCANCODE_A];
+}
+
+KeyCode DigitOf(int scancode) {
+    // SDL counts the top row from 1 to 9, then 0.
+    if (scancode == SDL_SCANCODE_0) return KeyCode::digit0;
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::digit1) + scancode - SDL_SCANCODE_1);
+}
+
+KeyCode FunctionKeyOf(int scancode) {
+    if (scancode == SDL_SCANCODE_F11) return KeyCode::f11;
+    if (scancode == SDL_SCANCODE_F12) return KeyCode::f12;
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::f1) + scancode - SDL_SCANCODE_F1);
+}
+
+}  // namespace
+
 KeyCode SdlInput::KeyOf(int scancode) {
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return LetterOf(scancode);
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) return DigitOf(scancode);
+    if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) {
+        return FunctionKeyOf(scancode);
+    }
     switch (scancode) {
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:  // a phone's back key means what escape does
@@ -17,23 +52,27 @@ KeyCode SdlInput::KeyOf(int scancode) {
             return KeyCode::up;
         case SDL_SCANCODE_DOWN:
             return KeyCode::down;
-        case SDL_SCANCODE_A:
-            return KeyCode::a;
-        case SDL_SCANCODE_D:
-            return KeyCode::d;
-        case SDL_SCANCODE_S:
-            return KeyCode::s;
-        case SDL_SCANCODE_W:
-            return KeyCode::w;
         case SDL_SCANCODE_SPACE:
             return KeyCode::space;
-        case SDL_SCANCODE_F11:
-            return KeyCode::f11;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             return KeyCode::enter;
         case SDL_SCANCODE_BACKSPACE:
             return KeyCode::backspace;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::tab;
+        case SDL_SCANCODE_LSHIFT:
+            return KeyCode::leftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::rightShift;
+        case SDL_SCANCODE_LCTRL:
+            return KeyCode::leftCtrl;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::rightCtrl;
+        case SDL_SCANCODE_LALT:
+            return KeyCode::leftAlt;
+        case SDL_SCANCODE_RALT:
+            return KeyCode::rightAlt;
         default:
             return KeyCode::none;
     }
@@ -112,7 +151,69 @@ bool SdlInput::Queue(const SDL_Event& event, Input& input, Screen screen) {
                                         event.type == SDL_CONTROLLERBUTTONDOWN,
                                         static_cast<int>(event.cbutton.which));
             return true;
+        case SDL_CONTROLLERAXISMOTION:
+            QueueAxis(event, input);
+            return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(event.cdevice.which, input);
+            return true;
+        case SDL_WINDOWEVENT:
+            // The window handles its own events too: only the focus is the game's business.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.QueueFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.QueueFocus(true);
+            return false;
         default:
             return false;
+    }
+}
+
+bool SdlInput::StartControllers() {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        spdlog::warn("input: no game controllers ({})", SDL_GetError());
+        return false;
+    }
+    // Pads plugged in before the game started arrive as "device added" events too.
+    return true;
+}
+
+void SdlInput::StopControllers() {
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        SDL_GameController* pad =
+            SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        if (pad) SDL_GameControllerClose(pad);
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::OpenController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    if (SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+        spdlog::warn("input: could not open controller {} ({})", deviceIndex, SDL_GetError());
+        return;
+    }
+    spdlog::info("input: controller \"{}\" connected", SDL_GameControllerName(pad));
+}
+
+void SdlInput::CloseController(int instanceId, Input& input) {
+    input.ReleaseController(instanceId);
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(instanceId);
+    if (!pad) return;
+    spdlog::info("input: controller \"{}\" disconnected", SDL_GameControllerName(pad));
+    SDL_GameControllerClose(pad);
+}
+
+void SdlInput::QueueAxis(const SDL_Event& event, Input& input) {
+    // SDL's axes run from -32768 to 32767 with y growing downward.
+    float value = std::clamp(event.caxis.value / 32767.0f, -1.0f, 1.0f);
+    int controller = static_cast<int>(event.caxis.which);
+    if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        input.QueueControllerAxis(StickAxis::x, value, controller);
+    } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        input.QueueControllerAxis(StickAxis::y, -value, controller);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Turns SDL's keyboard, mouse, touch and game-controller events into a world's Input queue.
+// Turns SDL's keyboard, mouse, touch and game-controller events, and the window's focus, into a
+// world's Input queue.
 // Keys are read by scancode, the key's place on the keyboard rather than the letter the layout
 // prints on it, so WASD steer from the same keys on any layout. Window events are left to the
 // window.
@@ -24,4 +25,15 @@ public:
     static KeyCode KeyOf(int scancode);
     // The game's name for a controller button (an SDL_GameControllerButton).
     static ControllerButton ButtonOf(int button);
+
+    // Game controllers: once started, pads plugged in (before or during the game) are opened
+    // as their "device added" events arrive and closed when unplugged, their held buttons
+    // released. False (logged) when SDL has no controller support here.
+    static bool StartControllers();
+    static void StopControllers();
+
+private:
+    static void OpenController(int deviceIndex);
+    static void CloseController(int instanceId, Input& input);
+    static void QueueAxis(const SDL_Event& event, Input& input);
 };

@@ -1,5 +1,6 @@
 #include "platform/widgets/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
@@ -30,15 +31,25 @@ void Canvas::SetDefaultReferenceResolution(glm::vec2 size) {
 
 void Canvas::Reflect(FieldVisitor& v) {
     v.Field("referenceResolution", referenceResolution);
-    v.Field("matchWidthOrHeight", matchWidthOrHeight);
     v.Field("sortingOrder", sortingOrder);
 }
 
 float Canvas::ScaleFactor(glm::vec2 screen) const {
-    // A blend in log space, so matching halfway between a wide and a tall screen is fair to both.
-    float byWidth = std::log2(screen.x / referenceResolution.x);
-    float byHeight = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
+    // The tighter of the two axes decides: a portrait layout in a landscape window is scaled by
+    // height (and gains room at the sides), in a tall phone-shaped one by width.
+    glm::vec2 ratio = screen / referenceResolution;
+    float scale = std::min(ratio.x, ratio.y);
+    return std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+}
+
+glm::vec2 Canvas::Size(glm::vec2 screen) const {
+    float scale = ScaleFactor(screen);
+    return scale > 0.0f ? screen / scale : glm::vec2(0.0f);
+}
+
+UiRect Canvas::ReferenceArea(glm::vec2 screen) const {
+    glm::vec2 low = (Size(screen) - referenceResolution) * 0.5f;
+    return {low, low + referenceResolution};
 }
 
 glm::vec2 Canvas::Size() const {
@@ -46,7 +57,8 @@ glm::vec2 Canvas::Size() const {
 }
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const {
-    return screenPoint / ScaleFactor(screen);
+    float scale = ScaleFactor(screen);
+    return scale > 0.0f ? screenPoint / scale : glm::vec2(0.0f);
 }
 
 glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint, glm::vec2 screen) const {

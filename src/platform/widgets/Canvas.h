@@ -1,15 +1,18 @@
 #pragma once
 // The root of a screen of interface elements, laid out in reference units: the canvas scales the
-// reference size (the game's own, set at start-up: see DefaultReferenceResolution) to the
-// window, matching width and height by `matchWidthOrHeight` (0 width, 1 height), and its rect
-// is the whole window at that scale. On a window of the reference shape the rect is the
-// reference size; on a taller or wider one it is a little taller or wider, so what is anchored
-// to an edge or corner stays there and full-screen backdrops cover the window. Higher
-// sortingOrder draws later (on top); among equal ones the canvas enabled later draws on top.
+// reference size (the game's own, set at start-up: see DefaultReferenceResolution) by the
+// smaller of the window's width and height ratios to it, so the whole reference area fits in any
+// window, and its rect is the whole window at that scale. On a window of the reference shape the
+// rect is the reference size; on a taller or wider one (a landscape desktop window) it is taller
+// or wider, with the reference area in its middle: what is centred stays in the middle, what is
+// anchored to an edge or corner stays at the window's edge or corner, and full-screen backdrops
+// cover the window. Higher sortingOrder draws later (on top); among equal ones the canvas enabled
+// later draws on top.
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/widgets/RectTransform.h"
 
 class Canvas : public Component<Canvas>, public RenderListEntry {
 public:
@@ -22,18 +25,21 @@ public:
     static void SetDefaultReferenceResolution(glm::vec2 size);
 
     glm::vec2 referenceResolution = DefaultReferenceResolution();
-    float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 
     void Reflect(FieldVisitor& v) override;
 
     glm::vec2 ReferenceSize() const { return referenceResolution; }
-    // Pixels per reference unit for a screen of that many pixels.
+    // Pixels per reference unit for a screen of that many pixels: the largest scale at which the
+    // reference area fits whole; 0 on a screen without area (a minimised window).
     float ScaleFactor(glm::vec2 screen) const;
     // The canvas's rect (from the origin) in reference units on a screen of that many pixels.
-    glm::vec2 Size(glm::vec2 screen) const { return screen / ScaleFactor(screen); }
+    glm::vec2 Size(glm::vec2 screen) const;
     // The same on its world's screen (the world's Input::ScreenSize).
     glm::vec2 Size() const;
+    // The reference area inside that rect, centred: where content laid out for the reference
+    // size is whole.
+    UiRect ReferenceArea(glm::vec2 screen) const;
     // A screen position (pixels, origin lower-left) in reference units, and back.
     glm::vec2 ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint, glm::vec2 screen) const;

@@ -31,24 +31,36 @@ bool RectTransform::SetAnimatedFloat(std::string_view property, float value) {
 }
 
 UiRect RectTransform::RectIn(const UiRect& parent) const {
+    return RectIn(parent, localScale);
+}
+
+UiRect RectTransform::RectIn(const UiRect& parent, glm::vec2 scale) const {
     glm::vec2 parentSize = parent.Size();
     glm::vec2 anchorLow = parent.min + parentSize * anchorMin;
     glm::vec2 anchorHigh = parent.min + parentSize * anchorMax;
     glm::vec2 size = (anchorHigh - anchorLow) + sizeDelta;
     glm::vec2 pivotPoint =
         anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition + animatedOffset;
-    glm::vec2 scaled = size * localScale;
+    glm::vec2 scaled = size * scale;
     UiRect rect;
     rect.min = pivotPoint - scaled * pivot;
     rect.max = rect.min + scaled;
     return rect;
 }
 
-UiRect RectTransform::CanvasRect() const {
+UiRect RectTransform::ParentCanvasRect() const {
     const GameObject* parent = GetGameObject().Parent();
     const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
-    if (parentRect) return RectIn(parentRect->CanvasRect());
+    if (parentRect) return parentRect->CanvasRect();
     const Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
     glm::vec2 size = canvas ? canvas->Size() : Canvas::DefaultReferenceResolution();
-    return RectIn({{0.0f, 0.0f}, size});
+    return {{0.0f, 0.0f}, size};
+}
+
+UiRect RectTransform::CanvasRect() const {
+    return RectIn(ParentCanvasRect(), localScale);
+}
+
+UiRect RectTransform::UnscaledCanvasRect() const {
+    return RectIn(ParentCanvasRect(), glm::vec2(1.0f));
 }

@@ -45,6 +45,13 @@ public:
     // This element's rect in its canvas (reference units), through the chain of parents; an
     // element with no RectTransform above it sits in the whole canvas.
     UiRect CanvasRect() const;
+    // The same before this element's own localScale (its parents' still apply): the box a label
+    // lays its lines out in while a pulse scales what it draws.
+    UiRect UnscaledCanvasRect() const;
     // The size the rect has, in reference units.
     glm::vec2 Size() const { return CanvasRect().Size(); }
+
+private:
+    UiRect RectIn(const UiRect& parent, glm::vec2 scale) const;
+    UiRect ParentCanvasRect() const;
 };

@@ -1,5 +1,6 @@
 #include "platform/widgets/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -21,6 +22,8 @@ void Text::Reflect(FieldVisitor& v) {
     v.Field("richText", richText);
     v.Field("gradient", gradient);
     v.Field("gradientBottom", gradientBottom);
+    v.Field("outlineWidth", outlineWidth);
+    v.Field("outlineColor", outlineColor);
 }
 
 void Text::DeclareMethods(MethodTable<Text>& table) {
@@ -39,7 +42,7 @@ bool Text::StyleChanged(const TextLayout& layouts, glm::vec2 box, float scale) c
 
 const LaidOutText& Text::Layout(float scale) {
     RectTransform* rect = Rect();
-    glm::vec2 box = rect ? rect->CanvasRect().Size() : glm::vec2(0.0f);
+    glm::vec2 box = rect ? rect->UnscaledCanvasRect().Size() : glm::vec2(0.0f);
     TextLayout& layouts = GetWorld().Services().Get<TextLayout>();
     if (!StyleChanged(layouts, box, scale)) return laidOut;
     lastStyle = {font,        fontSize, autoFit, minFontSize, alignH,         alignV, wrap,
@@ -51,6 +54,14 @@ const LaidOutText& Text::Layout(float scale) {
     layouts.Build(lastStyle, text, box, laidOut);
     return laidOut;
 }
+
+namespace {
+
+// The eight whole-pixel steps around a glyph that draw its outline.
+constexpr glm::vec2 outlineSteps[8] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                       {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+
+}  // namespace
 
 bool Text::Populate(UiDrawList& list, int index, const UiPixelGrid& grid) {
     RectTransform* rect = Rect();
@@ -71,21 +82,37 @@ bool Text::Populate(UiDrawList& list, int index, const UiPixelGrid& grid) {
     list.Clear();
     list.glyphPage = page;
     list.screenPixels = true;
-    const UiRect box = rect->CanvasRect();
+    const UiRect box = rect->UnscaledCanvasRect();
     // The rect's top-left corner on a whole pixel: glyphs lie whole pixels from it, so each
-    // texel of their images covers one pixel of the screen.
+    // texel of their images covers one pixel of the screen (while the label is at rest).
     const glm::vec2 origin = glm::round(grid.ToScreen({box.min.x, box.max.y}));
-    for (const GlyphQuad& quad : layout.quads) {
+    drawScale = rect->localScale;
+    drawPivot = grid.ToScreen(box.min + box.Size() * rect->pivot);
+    if (outlineWidth > 0.0f && outlineColor.a > 0.0f) {
+        const float width = std::max(1.0f, std::round(outlineWidth * grid.scale));
+        Color tint = outlineColor;
+        tint.a *= color.a;
+        for (glm::vec2 step : outlineSteps) AppendGlyphs(list, page, origin, step * width, &tint);
+    }
+    AppendGlyphs(list, page, origin, glm::vec2(0.0f), nullptr);
+    return true;
+}
+
+void Text::AppendGlyphs(UiDrawList& list, int page, glm::vec2 origin, glm::vec2 offset,
+                        const Color* tint) const {
+    auto place = [&](glm::vec2 point) { return drawPivot + (point - drawPivot) * drawScale; };
+    for (const GlyphQuad& quad : laidOut.quads) {
         if (quad.page != page) continue;
         // Glyph boxes run downwards from the rect's top-left; the screen runs upwards.
-        glm::vec2 low(origin.x + quad.min.x, origin.y - quad.max.y);
-        glm::vec2 high(origin.x + quad.max.x, origin.y - quad.min.y);
+        glm::vec2 low = place(glm::vec2(origin.x + quad.min.x, origin.y - quad.max.y) + offset);
+        glm::vec2 high = place(glm::vec2(origin.x + quad.max.x, origin.y - quad.min.y) + offset);
+        const Color& bottom = tint ? *tint : quad.bottom;
+        const Color& top = tint ? *tint : quad.top;
         list.quads.push_back({{low, {high.x, low.y}, high, {low.x, high.y}},
                               {{quad.uvMin.x, quad.uvMax.y},
                                {quad.uvMax.x, quad.uvMax.y},
                                {quad.uvMax.x, quad.uvMin.y},
                                {quad.uvMin.x, quad.uvMin.y}},
-                              {quad.bottom, quad.bottom, quad.top, quad.top}});
+                              {bottom, bottom, top, top}});
     }
-    return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // An interface label: text (rich-text colour tags allowed) in a font named by its fontconfig
 // pattern, at a size in reference units, aligned and wrapped in its rect, optionally shrunk to
-// fit and shaded with a top-to-bottom gradient. Lines and the fitted size are worked out in
+// fit, shaded with a top-to-bottom gradient and ringed with an outline so that it reads over any
+// background. Lines and the fitted size are worked out in
 // reference units, the glyphs are rasterised at the label's size on the screen and drawn on whole
 // pixels, so a screen looks the same at any window size, only sharper. Laid out again only when
-// something changed (the window's size included).
+// something changed (the window's size included). The rect's localScale (a pulse) scales what
+// is drawn about the pivot without laying the lines out again.
 #include <array>
 #include <string>
 #include <string_view>
@@ -35,6 +37,10 @@ public:
     bool richText = true;
     bool gradient = false;
     Color gradientBottom;
+    // Drawn under the glyphs, outlineWidth reference units (at least a pixel) around each; 0: no
+    // outline. Its alpha is multiplied by the label's, so a fade takes the outline with it.
+    float outlineWidth = 0.0f;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     void Reflect(FieldVisitor& v) override;
     static void DeclareMethods(MethodTable<Text>& table);
@@ -48,6 +54,8 @@ public:
     const LaidOutText& Layout(float scale = 1.0f);
 
 private:
+    void AppendGlyphs(UiDrawList& list, int page, glm::vec2 origin, glm::vec2 offset,
+                      const Color* tint) const;
     bool StyleChanged(const TextLayout& layouts, glm::vec2 box, float scale) const;
 
     LaidOutText laidOut;
@@ -55,4 +63,7 @@ private:
     TextStyle lastStyle;
     std::string lastText;
     glm::vec2 lastBox{-1.0f};
+    // How the glyphs land this draw: scaled by the rect's localScale about this point (pixels).
+    glm::vec2 drawPivot{0.0f};
+    glm::vec2 drawScale{1.0f};
 };

@@ -121,7 +121,7 @@ PointerEvent UiEventSystem::MakeEvent(World& world, glm::vec2 screen) {
     if (canvas) {
         event.position = canvas->ScreenToCanvas(screen, screenSize);
         event.pressPosition = canvas->ScreenToCanvas(pressScreen, screenSize);
-        event.delta = (screen - lastScreen) / canvas->ScaleFactor(screenSize);
+        event.delta = canvas->ScreenToCanvas(screen - lastScreen, screenSize);
     } else {
         event.position = screen;
         event.pressPosition = pressScreen;

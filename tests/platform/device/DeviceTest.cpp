@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,46 @@ TEST(LocalDateTimeTest, AMoveOffTheCalendarStopsAtItsEnd) {
     EXPECT_EQ(now.Plus(std::numeric_limits<int64_t>::max()).ToText(), "9999-12-31 23:59:59");
     EXPECT_EQ(now.Plus(std::numeric_limits<int64_t>::min()).ToText(), "1900-01-01 00:00:00");
     EXPECT_EQ(now.Plus(86400LL * 366 * 8000).ToText(), "9999-12-31 23:59:59");
+}
+
+// Runs in a zone with daylight saving, then puts the process's zone back.
+class BerlinTime : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* zone = std::getenv("TZ");
+        if (zone) saved = zone;
+        ::setenv("TZ", "Europe/Berlin", 1);
+        ::tzset();
+    }
+    void TearDown() override {
+        if (saved) {
+            ::setenv("TZ", saved->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+    std::optional<std::string> saved;
+};
+
+TEST_F(BerlinTime, ElapsedTimeFollowsTheZonesClockChanges) {
+    const struct {
+        const char *from, *to;
+        int64_t seconds;
+    } spans[] = {
+        // Clocks go back at 03:00 to 02:00: 02:30 before the change, 02:10 after it.
+        {"2026-10-25 02:30:00", "2026-10-25 02:10:00", 40 * 60},
+        {"2026-10-25 01:30:00", "2026-10-25 03:30:00", 3 * 3600},
+        // Clocks go forward at 02:00 to 03:00: the skipped hour never ran.
+        {"2026-03-29 01:30:00", "2026-03-29 03:30:00", 3600},
+        {"2026-12-01 10:00:00", "2026-12-01 09:00:00", -3600},  // set back by hand
+        {"2026-06-01 12:00:00", "2026-12-01 12:00:00", 183 * 86400LL + 3600},
+    };
+    for (const auto& span : spans) {
+        const LocalDateTime from = *LocalDateTime::Parse(span.from);
+        const LocalDateTime to = *LocalDateTime::Parse(span.to);
+        EXPECT_EQ(to.ZonedSecondsSince(from), span.seconds) << span.from << " -> " << span.to;
+    }
 }
 
 class DeviceTest : public ::testing::Test {

@@ -150,6 +150,69 @@ TEST_F(InputTest, ActionsFollowEveryKeyAndButtonBoundToThem) {
     EXPECT_FALSE(input.GetAction(InputAction::moveRight));
 }
 
+TEST_F(InputTest, TheStickHoldsADirectionPastHalfWayAndLetsGoUnderAThird) {
+    // value along x, then whether stickRight and stickLeft are held after it.
+    const struct {
+        float x;
+        bool right, left;
+    } steps[] = {{0.4f, false, false}, {0.6f, true, false},  {0.4f, true, false},
+                 {0.2f, false, false}, {-0.9f, false, true}, {0.9f, true, false}};
+    for (const auto& step : steps) {
+        input.QueueControllerAxis(StickAxis::x, step.x, 1);
+        input.BeginFrame();
+        EXPECT_EQ(input.GetControllerButton(ControllerButton::stickRight), step.right) << step.x;
+        EXPECT_EQ(input.GetControllerButton(ControllerButton::stickLeft), step.left) << step.x;
+    }
+    EXPECT_TRUE(input.GetAction(InputAction::moveRight));
+    input.QueueControllerAxis(StickAxis::y, -0.8f, 1);
+    input.QueueControllerButton(ControllerButton::a, true, 1);
+    input.QueueControllerButton(ControllerButton::a, true, 2);  // a second pad
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetActionDown(InputAction::roll));
+    EXPECT_TRUE(input.GetActionDown(InputAction::hoverboard));
+
+    // Unplugged: what pad 1 held is let go; pad 2 still holds A.
+    input.ReleaseController(1);
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetControllerButton(ControllerButton::stickRight));
+    EXPECT_FALSE(input.GetAction(InputAction::roll));
+    EXPECT_TRUE(input.GetControllerButton(ControllerButton::a));
+}
+
+TEST_F(InputTest, FocusLostAndFoundAreEachSeenForAFrame) {
+    EXPECT_TRUE(input.HasFocus());
+    input.QueueFocus(false);
+    input.QueueFocus(true);
+    input.BeginFrame();
+    EXPECT_TRUE(input.FocusLost());
+    EXPECT_FALSE(input.HasFocus());
+    input.BeginFrame();
+    EXPECT_TRUE(input.FocusGained());
+    EXPECT_TRUE(input.HasFocus());
+    input.BeginFrame();
+    EXPECT_FALSE(input.FocusGained());
+}
+
+TEST(InputActionMapTest, TheTextFormReadsBackAndKeepsDefaultsForActionsItLeavesOut) {
+    InputActionMap map = InputActionMap::Defaults();
+    std::string problem;
+    ASSERT_TRUE(map.Rebind(InputAction::jump, "k, digit1, pad:y", problem)) << problem;
+    ASSERT_TRUE(map.Rebind(InputAction::pause, "", problem)) << problem;
+    auto read = InputActionMap::FromText(map.ToText(), problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->ToText(), map.ToText());
+
+    auto older = InputActionMap::FromText("jump=f5", problem);  // saved before the others existed
+    ASSERT_TRUE(older) << problem;
+    EXPECT_NE(older->ToText().find("jump=f5;"), std::string::npos);
+    EXPECT_NE(older->ToText().find("moveLeft=left,a,"), std::string::npos);
+
+    for (const char* bad : {"jump=k;fly=j", "jump=none", "jump=pad:count", "jump", "=k"}) {
+        EXPECT_FALSE(InputActionMap::FromText(bad, problem)) << bad;
+        EXPECT_FALSE(problem.empty()) << bad;
+    }
+}
+
 TEST(InputService, EachWorldReadsItsOwnInput) {
     World first, second;
     InputSystem system;

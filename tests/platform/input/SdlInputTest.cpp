@@ -33,13 +33,13 @@ TEST_F(SdlInputTest, KeysAreReadByWhereTheySitNotByTheirLetter) {
                 {SDL_SCANCODE_A, SDLK_q, KeyCode::a, InputAction::moveLeft},
                 {SDL_SCANCODE_S, SDLK_s, KeyCode::s, InputAction::roll},
                 {SDL_SCANCODE_D, SDLK_d, KeyCode::d, InputAction::moveRight},
-                {SDL_SCANCODE_Z, SDLK_w, KeyCode::none, InputAction::count}};
+                {SDL_SCANCODE_Z, SDLK_w, KeyCode::z, InputAction::count}};
     for (const auto& key : keys) {
         Key(key.scancode, key.letter, true);
         input.BeginFrame();
         EXPECT_EQ(SdlInput::KeyOf(key.scancode), key.code) << key.scancode;
-        if (key.code != KeyCode::none) {
-            EXPECT_TRUE(input.GetKeyDown(key.code)) << key.scancode;
+        EXPECT_TRUE(input.GetKeyDown(key.code)) << key.scancode;
+        if (key.action != InputAction::count) {
             EXPECT_TRUE(input.GetActionDown(key.action)) << key.scancode;
         }
         Key(key.scancode, key.letter, false);
@@ -68,6 +68,34 @@ TEST_F(SdlInputTest, ReleasingAKeepsTheLeftArrowHeld) {
     Key(SDL_SCANCODE_AC_BACK, SDLK_AC_BACK, false);
     input.BeginFrame();
     EXPECT_TRUE(input.GetKey(KeyCode::escape));
+}
+
+TEST_F(SdlInputTest, EveryLetterDigitAndFunctionKeyHasItsCode) {
+    const struct {
+        SDL_Scancode scancode;
+        KeyCode code;
+    } keys[] = {{SDL_SCANCODE_B, KeyCode::b},           {SDL_SCANCODE_P, KeyCode::p},
+                {SDL_SCANCODE_Z, KeyCode::z},           {SDL_SCANCODE_1, KeyCode::digit1},
+                {SDL_SCANCODE_9, KeyCode::digit9},      {SDL_SCANCODE_0, KeyCode::digit0},
+                {SDL_SCANCODE_F1, KeyCode::f1},         {SDL_SCANCODE_F10, KeyCode::f10},
+                {SDL_SCANCODE_F11, KeyCode::f11},       {SDL_SCANCODE_F12, KeyCode::f12},
+                {SDL_SCANCODE_RALT, KeyCode::rightAlt}, {SDL_SCANCODE_SEMICOLON, KeyCode::none}};
+    for (const auto& key : keys) EXPECT_EQ(SdlInput::KeyOf(key.scancode), key.code) << key.scancode;
+}
+
+TEST_F(SdlInputTest, TheStickAndTheWindowFocusLandInTheQueue) {
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    stick.caxis.value = -30000;  // pushed away from the player: up
+    EXPECT_TRUE(SdlInput::Queue(stick, input, screen));
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_FALSE(SdlInput::Queue(focus, input, screen));  // the window sees it too
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetActionDown(InputAction::jump));
+    EXPECT_TRUE(input.FocusLost());
 }
 
 TEST_F(SdlInputTest, FingersMiceAndControllersLandInTheQueue) {

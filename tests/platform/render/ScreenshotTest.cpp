@@ -82,8 +82,8 @@ protected:
             shots +
             "/noHero.png\n"
             "set Camera.cullingMask -1\n"
-            "tap 420 760\n"  // the language button
-            "frames 30\n"    // the chooser has risen into place
+            "tap @LanguageButton\n"
+            "frames 30\n"  // the chooser has risen into place
             "screenshot " +
             shots +
             "/chooser.png\n"

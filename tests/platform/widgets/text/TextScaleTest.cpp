@@ -121,4 +121,82 @@ TEST(TextScaleLabel, DrawsOnWholeScreenPixelsAndFollowsTheWindowSize) {
     }
 }
 
+// A label with an outline, pulsed by its rect's localScale, on a 540x960 window.
+class OutlinedLabel : public testing::Test {
+protected:
+    void SetUp() override {
+        GameObject* root = world.CreateObject("Canvas");
+        canvas = root->AddComponent<Canvas>();
+        canvas->referenceResolution = {480.0f, 800.0f};  // 1.125 pixels a unit
+        GameObject* object = world.CreateObject("Label", root);
+        rect = object->AddComponent<RectTransform>();
+        rect->sizeDelta = {300.0f, 80.0f};
+        label = object->AddComponent<Text>();
+        label->text = "Tap to play";  // nine glyphs
+        label->fontSize = 32.0f;
+        label->color = {1.0f, 1.0f, 1.0f, 0.5f};
+        world.Services().Get<Input>().SetScreenSize({540, 960});
+        grid = {canvas->ScaleFactor({540, 960})};
+    }
+    UiDrawList Drawn() {
+        UiDrawList list;
+        EXPECT_TRUE(label->Populate(list, 0, grid));
+        return list;
+    }
+    World world;
+    Canvas* canvas = nullptr;
+    RectTransform* rect = nullptr;
+    Text* label = nullptr;
+    UiPixelGrid grid;
+};
+
+TEST_F(OutlinedLabel, EightCopiesInTheOutlineColourGoUnderTheGlyphsWholePixelsAround) {
+    const UiDrawList plain = Drawn();
+    ASSERT_EQ(plain.quads.size(), 9u);
+    label->outlineWidth = 2.0f;  // 2.25 pixels at 1.125 a unit: 2
+    label->outlineColor = {0.1f, 0.1f, 0.1f, 1.0f};
+    const UiDrawList outlined = Drawn();
+    ASSERT_EQ(outlined.quads.size(), 9u * 9u);
+    const glm::vec2 steps[8] = {{-2, -2}, {0, -2}, {2, -2}, {-2, 0},
+                                {2, 0},   {-2, 2}, {0, 2},  {2, 2}};
+    for (int copy = 0; copy < 8; ++copy) {
+        for (size_t glyph = 0; glyph < 9; ++glyph) {
+            const UiQuad& ring = outlined.quads[copy * 9 + glyph];
+            EXPECT_EQ(ring.corners[0], plain.quads[glyph].corners[0] + steps[copy]);
+            EXPECT_EQ(ring.corners[2], plain.quads[glyph].corners[2] + steps[copy]);
+            // The outline fades with the label.
+            EXPECT_EQ(ring.colors[0], (Color{0.1f, 0.1f, 0.1f, 0.5f}));
+        }
+    }
+    // The glyphs themselves come last, unchanged: drawn over their outline.
+    for (size_t glyph = 0; glyph < 9; ++glyph) {
+        EXPECT_EQ(outlined.quads[72 + glyph].corners[0], plain.quads[glyph].corners[0]);
+        EXPECT_EQ(outlined.quads[72 + glyph].colors[3], plain.quads[glyph].colors[3]);
+    }
+    // However thin, an outline is a pixel wide.
+    label->outlineWidth = 0.1f;
+    EXPECT_EQ(Drawn().quads[0].corners[0], plain.quads[0].corners[0] + glm::vec2(-1, -1));
+}
+
+TEST_F(OutlinedLabel, APulseScalesTheDrawnGlyphsAboutThePivotWithoutLayingOutAgain) {
+    const UiDrawList rest = Drawn();
+    const float fitted = label->FittedFontSize();
+    const int lines = label->Layout(grid.scale).lineCount;
+    const glm::vec2 pivot = grid.ToScreen(rect->UnscaledCanvasRect().Center());
+    rect->localScale = glm::vec2(1.1f);
+    const UiDrawList pulsed = Drawn();
+    ASSERT_EQ(pulsed.quads.size(), rest.quads.size());
+    EXPECT_EQ(label->FittedFontSize(), fitted);
+    EXPECT_EQ(label->Layout(grid.scale).lineCount, lines);
+    for (size_t i = 0; i < rest.quads.size(); ++i) {
+        for (int corner = 0; corner < 4; ++corner) {
+            const glm::vec2 expected = pivot + (rest.quads[i].corners[corner] - pivot) * 1.1f;
+            EXPECT_NEAR(pulsed.quads[i].corners[corner].x, expected.x, 1e-3f) << i;
+            EXPECT_NEAR(pulsed.quads[i].corners[corner].y, expected.y, 1e-3f) << i;
+        }
+    }
+    rect->localScale = glm::vec2(1.0f);
+    EXPECT_EQ(Drawn().quads[4].corners[1], rest.quads[4].corners[1]);  // back on its pixels
+}
+
 }  // namespace
