@@ -112,11 +112,18 @@ void RegisterAssets(AssetLibrary& assets) {
     // The city's static geometry is vertex-coloured and bent with the world.
     auto city = std::make_shared<Material>("City");
     assets.Add(city);
-    for (const std::string& code : StreetSegmentMeshes::Codes()) {
-        assets.Add(StreetSegmentMeshes::Build(code));
+    // Lamps that shine whatever the light: a train's headlights.
+    auto glow = std::make_shared<Material>("CityGlow");
+    glow->unlit = true;
+    assets.Add(glow);
+    for (const std::string& key : StreetSegmentMeshes::MeshKeys()) {
+        assets.Add(StreetSegmentMeshes::Build(key));
     }
     for (const std::string& kind : ObstacleMeshes::Kinds()) assets.Add(ObstacleMeshes::Build(kind));
     for (const std::string& kind : ItemMeshes::Kinds()) assets.Add(ItemMeshes::Build(kind));
+    for (const std::string& name : ObstacleMeshes::Structures()) {
+        assets.Add(ObstacleMeshes::Build(name));
+    }
     for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
     RunnerClips::Register(assets);
     // The loading screen's closing transition: a veil fading in over a second.

@@ -160,7 +160,7 @@ TEST(TestTrackGameTest, TheExampleTracksLoadInTheGame) {
                 "JumpRollDodge.json\nexpect @Jump.position 0,0,30\n" +
                 "expect @TestTrack/TestTrack.speed 10\nset @TestTrack/TestTrack.speed 0\n" +
                 "set @TestTrack.position 0,0,-10\nframes 5\nexpect @Roll.position 0,0,50\n" +
-                "get @Dodge.position\n");
+                "get @Dodge.position\n" + "track test " + folder + "StreetScenes.json\nframes 5\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "@Dodge.position=0,0,80\n");
 }
