@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
 #include "platform/widgets/Canvas.h"
+#include "runner/HeroController.h"
 #include "runner/ItemAddHero.h"
 #include "runner/RunnerClips.h"
 #include "runner/RunnerFigure.h"
@@ -68,6 +69,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<ListResourcesGame>();
     ComponentRegistry::Add<RunnerFigure>();
     ComponentRegistry::Add<ItemAddHero>();
+    ComponentRegistry::Add<HeroController>();
     ComponentRegistry::Add<LoadController>();
     ComponentRegistry::Add<TextLoading>();
     ComponentRegistry::Add<EffectUpScore>();
