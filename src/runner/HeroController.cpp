@@ -5,6 +5,8 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "runner/CameraController.h"
 #include "runner/HeroAnimation.h"
 #include "state/Modules.h"
 
@@ -335,4 +337,16 @@ void HeroController::ShowPanelCrack() {
     if (!panel || panel->ActiveSelf()) return;
     panel->SetActive(true);
     Modules::PlayAudioClipFree(Modules::audioBrokenGlass, false);
+    ResetCameraLag();
+}
+
+CameraController* HeroController::MainCamera() {
+    if (CameraController* found = cameraFollow.Get()) return found;
+    GameObject* camera = GetWorld().FindObject("MainCamera");
+    cameraFollow.Reset(camera ? camera->GetComponent<CameraController>() : nullptr);
+    return cameraFollow.Get();
+}
+
+void HeroController::ResetCameraLag() {
+    if (CameraController* camera = MainCamera()) camera->timeFollow = camera->originTimeFollow;
 }

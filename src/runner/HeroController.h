@@ -16,6 +16,7 @@
 #include "runner/StatusHero.h"
 #include "runner/TypeAniRun.h"
 
+class CameraController;
 class ClipPlayer;
 class GameObject;
 
@@ -117,4 +118,10 @@ protected:
 
 private:
     void AddClipsToPlayer();
+    // The main camera's follower (the object "MainCamera"), found once; nullptr without one.
+    CameraController* MainCamera();
+    // The camera's lag back to its normal value.
+    void ResetCameraLag();
+
+    Ref<CameraController> cameraFollow;
 };

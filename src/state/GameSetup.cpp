@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
 #include "platform/widgets/Canvas.h"
+#include "runner/CameraController.h"
 #include "runner/HeroController.h"
 #include "runner/ItemAddHero.h"
 #include "runner/RunnerClips.h"
@@ -70,6 +71,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<RunnerFigure>();
     ComponentRegistry::Add<ItemAddHero>();
     ComponentRegistry::Add<HeroController>();
+    ComponentRegistry::Add<CameraController>();
     ComponentRegistry::Add<LoadController>();
     ComponentRegistry::Add<TextLoading>();
     ComponentRegistry::Add<EffectUpScore>();
