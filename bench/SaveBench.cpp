@@ -21,11 +21,12 @@ public:
         : directory(std::filesystem::temp_directory_path() /
                     ("tarvolo-bench-" + std::to_string(::getpid()))),
           store((std::filesystem::create_directories(directory), directory / "prefs.db")) {
-        PlayerPrefs::Bind(&store);
+        prefs.Bind(&store);
+        SaveLoadData::UsePrefs(&prefs);
         SaveLoadData::khoaBiMat = "3fa9c";
     }
     ~BenchStore() {
-        PlayerPrefs::Bind(nullptr);
+        SaveLoadData::UsePrefs(nullptr);
         store.Flush();
         std::error_code ignored;
         std::filesystem::remove_all(directory, ignored);
@@ -35,6 +36,7 @@ public:
 private:
     std::filesystem::path directory;
     PreferencesStore store;
+    PlayerPrefs prefs;
 };
 
 // One SaveCoin as the game calls it after a pickup streak or at game over; the disk wait stays
@@ -73,15 +75,15 @@ BENCHMARK(BM_ProtectedRoundTripToDisk)->Unit(benchmark::kMicrosecond)->UseRealTi
 
 // The encoding itself, without the store.
 void BM_ProtectedRoundTripInMemory(benchmark::State& state) {
-    PreferencesStore memory;
-    PlayerPrefs::Bind(&memory);
+    PlayerPrefs memory;  // its own store in memory
+    SaveLoadData::UsePrefs(&memory);
     SaveLoadData::khoaBiMat = "3fa9c";
     int value = 0;
     for (auto _ : state) {
         SaveLoadData::SaveData("SaveHeroUnlock", "001;002;" + std::to_string(++value), true);
         benchmark::DoNotOptimize(SaveLoadData::LoadData("SaveHeroUnlock", true));
     }
-    PlayerPrefs::Bind(nullptr);
+    SaveLoadData::UsePrefs(nullptr);
     state.counters["roundTrips/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

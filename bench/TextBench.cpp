@@ -4,15 +4,24 @@
 // a label fading (recoloured from the cache) and an auto-fitted label; "Scaled" lays them out for
 // a 1080x1920 window (2.32 pixels a reference unit: lines worked out in reference units, glyphs
 // shaped again at the drawn size). Counters: quads per iteration and heap allocations per
-// iteration.
+// iteration. The pieces apart: line breaking of the page's paragraphs, the visual order of a
+// line's runs, and packing the page's glyph images into atlas pages ("fill" is the share of a
+// page's area the glyphs cover once it takes no more of them).
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "platform/widgets/text/BidiResolver.h"
+#include "platform/widgets/text/GlyphAtlas.h"
+#include "platform/widgets/text/GlyphCache.h"
+#include "platform/widgets/text/LineBreaker.h"
+#include "platform/widgets/text/RectPacker.h"
 #include "platform/widgets/text/TextLayout.h"
 #include "platform/widgets/text/TextLayoutEngine.h"
+#include "platform/widgets/text/Utf8.h"
 #include "services/LanguageTexts.h"
 
 namespace {
@@ -73,8 +82,16 @@ void Run(benchmark::State& state, const std::vector<Label>& labels, Lay lay) {
         static_cast<double>(AllocationCounter::Count() - allocationsBefore) / iterations;
 }
 
+// The layouts of the benchmarks, as a world would hold them.
+TextLayout& Layouts() {
+    static TextLayout layouts;
+    return layouts;
+}
+
 void Fresh(benchmark::State& state, const std::vector<Label>& labels) {
-    TextLayoutEngine engine;
+    GlyphAtlas atlas;
+    GlyphCache glyphs(atlas);
+    TextLayoutEngine engine(glyphs);
     Run(state, labels, [&](const Label& label, LaidOutText& out) {
         engine.Build(label.style, label.text, label.box, out);
     });
@@ -82,7 +99,7 @@ void Fresh(benchmark::State& state, const std::vector<Label>& labels) {
 
 void Again(benchmark::State& state, const std::vector<Label>& labels) {
     Run(state, labels, [](const Label& label, LaidOutText& out) {
-        TextLayout::Build(label.style, label.text, label.box, out);
+        Layouts().Build(label.style, label.text, label.box, out);
     });
 }
 
@@ -129,7 +146,7 @@ void BM_TextLabelFading(benchmark::State& state) {
     int frame = 0;
     Run(state, {label}, [&](const Label& each, LaidOutText& out) {
         style.color.a = static_cast<float>(frame++ % 60) / 60.0f;
-        TextLayout::Build(style, each.text, each.box, out);
+        Layouts().Build(style, each.text, each.box, out);
     });
 }
 
@@ -142,8 +159,123 @@ void BM_TextLabelAutoFitFresh(benchmark::State& state) {
     Fresh(state, {label});
 }
 
+// The page's texts as paragraphs of characters 9 px wide, each its own cluster: what the line
+// breaker sees, without the shaping.
+struct BreakInput {
+    std::u32string chars;
+    ShapedParagraph shaped;
+};
+
+std::vector<BreakInput> PageParagraphs() {
+    std::vector<BreakInput> paragraphs;
+    for (const Label& label : FullScreenPage()) {
+        BreakInput input;
+        size_t pos = 0;
+        bool broken = false;
+        while (pos < label.text.size()) input.chars += Utf8::Next(label.text, pos, broken);
+        input.shaped.advances.assign(input.chars.size(), 9 * 64);
+        input.shaped.clusterStarts.assign(input.chars.size(), 1);
+        paragraphs.push_back(std::move(input));
+    }
+    return paragraphs;
+}
+
+void BM_TextBreakPage(benchmark::State& state) {
+    const std::vector<BreakInput> paragraphs = PageParagraphs();
+    std::vector<TextLine> lines;
+    for (auto _ : state) {
+        for (const BreakInput& paragraph : paragraphs) {
+            lines.clear();
+            LineBreaker::Break(paragraph.chars, paragraph.shaped, 200 * 64, lines);
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+
+// An Arabic line holding a number and an English word: five runs of levels 1, 2, 1, 2, 1, and a
+// long line of alternating embeddings.
+void BM_TextVisualOrder(benchmark::State& state) {
+    const std::vector<uint8_t> shortLine{1, 2, 1, 2, 1};
+    std::vector<uint8_t> longLine(64);
+    for (size_t i = 0; i < longLine.size(); ++i) longLine[i] = static_cast<uint8_t>(1 + i % 3);
+    std::vector<int> order;
+    BidiResolver bidi;
+    for (auto _ : state) {
+        bidi.VisualOrder(shortLine, order);
+        benchmark::DoNotOptimize(order.data());
+        bidi.VisualOrder(longLine, order);
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+
+// The images of the page's glyphs at the sizes the game draws them (a 480x800 window and a
+// 1080x1920 one), with the atlas's border, in the order the labels ask for them.
+std::vector<glm::ivec2> PageGlyphSizes() {
+    std::vector<glm::ivec2> sizes;
+    GlyphAtlas atlas;
+    GlyphCache glyphs(atlas);
+    TextLayoutEngine engine(glyphs);
+    LaidOutText out;
+    for (float scale : {1.0f, tallWindowScale}) {
+        for (Label& label : FullScreenPage()) {
+            label.style.scale = scale;
+            engine.Build(label.style, label.text, label.box, out);
+            for (const GlyphQuad& quad : out.quads) {
+                sizes.push_back(glm::ivec2(quad.max - quad.min) + 2);
+            }
+        }
+    }
+    return sizes;
+}
+
+// Fills one 1024 x 1024 page from the stream of glyph sizes, round and round, until a whole round
+// places nothing more.
+void BM_TextPackPage(benchmark::State& state) {
+    const std::vector<glm::ivec2> sizes = PageGlyphSizes();
+    double fill = 0.0;
+    double glyphs = 0.0;
+    for (auto _ : state) {
+        RectPacker packer(1024, 1024);
+        int64_t area = 0;
+        int placed = 0;
+        for (bool more = true; more;) {
+            more = false;
+            for (glm::ivec2 size : sizes) {
+                if (!packer.Insert(size)) continue;
+                area += static_cast<int64_t>(size.x) * size.y;
+                ++placed;
+                more = true;
+            }
+        }
+        fill = static_cast<double>(area) / (1024.0 * 1024.0);
+        glyphs = placed;
+    }
+    state.counters["fill"] = fill;
+    state.counters["glyphs"] = glyphs;
+}
+
+// A page that takes no more glyphs asked for one more: what every full page costs a new glyph
+// while the glyph cache looks for room.
+void BM_TextPackFullPage(benchmark::State& state) {
+    const std::vector<glm::ivec2> sizes = PageGlyphSizes();
+    RectPacker packer(1024, 1024);
+    for (bool more = true; more;) {
+        more = false;
+        for (glm::ivec2 size : sizes) more = packer.Insert(size).has_value() || more;
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(packer.Insert(sizes[next]));
+        next = (next + 1) % sizes.size();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_TextBreakPage);
+BENCHMARK(BM_TextVisualOrder);
+BENCHMARK(BM_TextPackPage);
+BENCHMARK(BM_TextPackFullPage);
 BENCHMARK(BM_TextLabelFresh);
 BENCHMARK(BM_TextLabelAgain);
 BENCHMARK(BM_TextPageFresh);

@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferencesStore.h"
@@ -22,8 +23,13 @@
 #include "platform/widgets/UiEventSystem.h"
 #include "sounds/SoundBank.h"
 #include "state/GameSetup.h"
+#include "state/SaveLoadData.h"
 
 namespace {
+
+// The scenes the game cannot run without: the loading screen it opens with, and the game scene
+// the loading screen goes on to. Without one it would wait on a scene that never comes.
+constexpr const char* requiredScenes[] = {GameSetup::firstScene, "MainGame"};
 
 // The content folder: the assetsDirectory setting, else assets/ beside the build folder the
 // executable sits in, else the source tree it was built from.
@@ -34,7 +40,7 @@ std::filesystem::path AssetsDirectory() {
     auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         auto beside = executable.parent_path().parent_path() / "assets";
-        if (std::filesystem::is_directory(beside / "scenes")) return beside;
+        if (std::filesystem::is_directory(beside / "scenes", error)) return beside;
     }
     return TARVOLO_ASSETS_DIR;
 }
@@ -46,10 +52,10 @@ GameApp::GameApp(LaunchOptions launchOptions) : options(std::move(launchOptions)
 GameApp::~GameApp() {
     console.reset();
     window.reset();
-    world.reset();  // objects' last hooks may still save
+    world.reset();                    // objects' last hooks may still save
+    SaveLoadData::UsePrefs(nullptr);  // they went with the world
     content.reset();
     audio.reset();
-    PlayerPrefs::Bind(nullptr);
 }
 
 void GameApp::SetUpServices() {
@@ -71,7 +77,6 @@ void GameApp::SetUpServices() {
     // Without a data directory the preferences live in memory for this session only.
     store = std::make_unique<PreferencesStore>(directory ? *directory / "prefs.db"
                                                          : std::filesystem::path());
-    PlayerPrefs::Bind(store.get());
     audio = std::make_unique<AudioDevice>();
     audio->Open(AudioDevice::ModeFor(options.headless));
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
@@ -81,11 +86,13 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     SetUpServices();
     world = std::make_unique<World>();
     world->Services().Provide(*audio);  // the device outlives the world (see ~GameApp)
+    world->Services().Get<PlayerPrefs>().Bind(store.get());
     input = std::make_unique<InputSystem>();
     inputRegistration = world->AddSystem(*input);
     interfaceEvents = std::make_unique<UiEventSystem>();
     // Presses reach the interface after input is read.
     interfaceEventsRegistration = world->AddSystem(*interfaceEvents);
+    PhysicsWorld::Of(*world);  // the physics step joins the frame before any scene
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
     PlatformCommands::Add(*console, *world, *store);
     PlatformComponents::Register();
@@ -93,6 +100,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
 
     content = std::make_unique<ContentLibrary>(*world);
     GameSetup::RegisterAssets(content->Assets());
+    for (const char* scene : requiredScenes) content->RequireScene(scene);
     std::vector<std::string> errors = content->LoadAll(AssetsDirectory());
     if (!errors.empty()) {
         for (const std::string& line : errors) err << "content error: " << line << '\n';

@@ -4,6 +4,11 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentClass.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -26,6 +31,11 @@ void Register() {
     ComponentRegistry::Add<ClipPlayer>();
     ComponentRegistry::Add<Animator>();
     ComponentRegistry::Add<AudioSource>();
+    ComponentRegistry::Add<Rigidbody>();
+    ComponentRegistry::Add<BoxCollider>();
+    ComponentRegistry::Add<SphereCollider>();
+    ComponentRegistry::Add<CapsuleCollider>();
+    ComponentRegistry::Add<MeshCollider>();
     ComponentRegistry::Add<Canvas>();
     ComponentRegistry::Add<RectTransform>();
     ComponentRegistry::Add<Image>();

@@ -13,6 +13,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/widgets/Canvas.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
@@ -100,9 +101,9 @@ void RegisterAssets(AssetLibrary& assets) {
 }
 
 void Register(World& world, Console& console) {
-    (void)world;
     ConfigureEngine();
     RegisterComponents();
+    SaveLoadData::UsePrefs(&world.Services().Get<PlayerPrefs>());
     SaveLoadData::UseConfiguredKey();
     Modules::ApplyBuildSettings();
     console.AddStaticTarget("Modules", &Modules::Reflect, &Modules::Methods());

@@ -17,7 +17,8 @@ void ConfigureEngine();
 void RegisterComponents();
 // Meshes and materials the game makes in code, under the names content files use.
 void RegisterAssets(AssetLibrary& assets);
-// Engine settings, components, the save key, build settings and the Modules console target.
+// Engine settings, components, the world's preferences for saved values, the save key, build
+// settings and the Modules console target.
 void Register(World& world, Console& console);
 
 }  // namespace GameSetup

@@ -16,14 +16,15 @@ void LoadDataGame::Awake() {
     // The desktop keeps the screen-saver policy of the system; only the time scale is ours.
     GetWorld().Time().timeScale = 1.0f;
 
-    Modules::totalUseGame = PlayerPrefs::GetInt("SaveTotalUseGame", 0);
+    PlayerPrefs& prefs = GetWorld().Services().Get<PlayerPrefs>();
+    Modules::totalUseGame = prefs.GetInt("SaveTotalUseGame", 0);
     if (Modules::totalUseGame == 0) {
         Modules::SaveNewDateTime("GetSkis");
         Modules::SaveNewDateTime("GetKey");
     }
     Modules::totalUseGame = std::min(Modules::totalUseGame + 1, maxUseGame);
-    PlayerPrefs::SetInt("SaveTotalUseGame", Modules::totalUseGame);
-    PlayerPrefs::Save();
+    prefs.SetInt("SaveTotalUseGame", Modules::totalUseGame);
+    prefs.Save();
 
     Modules::LoadDataSave();
     Modules::listResources = listResources;

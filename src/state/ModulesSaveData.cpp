@@ -237,17 +237,17 @@ void Modules::SaveBonusWinFirst() {
 void Modules::SaveNewDateTime(std::string firstSave) {
     LocalDateTime now = Device::Now();
     for (int part = 0; part < 6; ++part) {
-        PlayerPrefs::SetInt(firstSave + dateTimeParts[part], *DateTimeField(now, part));
+        SaveLoadData::Prefs().SetInt(firstSave + dateTimeParts[part], *DateTimeField(now, part));
     }
-    PlayerPrefs::Save();
+    SaveLoadData::Prefs().Save();
 }
 
 LocalDateTime Modules::LoadOldDateTime(std::string firstSave) {
     LocalDateTime now = Device::Now();
     LocalDateTime stored = now;
     for (int part = 0; part < 6; ++part) {
-        *DateTimeField(stored, part) =
-            PlayerPrefs::GetInt(firstSave + dateTimeParts[part], *DateTimeField(now, part));
+        *DateTimeField(stored, part) = SaveLoadData::Prefs().GetInt(firstSave + dateTimeParts[part],
+                                                                    *DateTimeField(now, part));
     }
     return stored;
 }
@@ -300,8 +300,8 @@ void Modules::LoadDataSave() {
     if (choseFromDevice) SaveSettingValue();
 
     // 8. A new layout of the saved data drops the saved track (the runner's point stays).
-    if (PlayerPrefs::GetInt("SaveVersionCode", 0) != versionCode) {
-        PlayerPrefs::SetInt("SaveVersionCode", versionCode);
+    if (SaveLoadData::Prefs().GetInt("SaveVersionCode", 0) != versionCode) {
+        SaveLoadData::Prefs().SetInt("SaveVersionCode", versionCode);
         for (const char* key : {"SaveIndexTypeTerrain", "SaveIndexRunTerrain",
                                 "SavePointRunTerrain", "SaveCodeRunTerrain"}) {
             SaveLoadData::DeleteVar(key);

@@ -19,6 +19,15 @@ const std::vector<std::string> SaveLoadData::banKyTu = {
     "R", "m", "6", "E", "q", "T", "w", "A", "G", "f", "S", "_", "Y", "I", "P", "U",
 };
 
+void SaveLoadData::UsePrefs(PlayerPrefs* prefs) {
+    boundPrefs = prefs;
+}
+
+PlayerPrefs& SaveLoadData::Prefs() {
+    static PlayerPrefs unbound;  // tests of the rules alone, without a running game
+    return boundPrefs ? *boundPrefs : unbound;
+}
+
 void SaveLoadData::UseConfiguredKey() {
     khoaBiMat = Settings::Get("saveKey", defaultKey);
 }
@@ -76,26 +85,26 @@ std::string SaveLoadData::GiaiMaVigenere(std::string_view banma, std::string_vie
 }
 
 void SaveLoadData::SaveData(std::string_view varName, std::string_view data, bool MaHoa) {
-    PlayerPrefs::SetString(varName, data);
-    if (MaHoa) PlayerPrefs::SetString(ShadowKey(varName), MaHoaVigenere(data, khoaBiMat));
-    PlayerPrefs::Save();
+    Prefs().SetString(varName, data);
+    if (MaHoa) Prefs().SetString(ShadowKey(varName), MaHoaVigenere(data, khoaBiMat));
+    Prefs().Save();
 }
 
 std::string SaveLoadData::LoadData(std::string_view varName, bool MaHoa) {
-    std::string plain = PlayerPrefs::GetString(varName, "");
+    std::string plain = Prefs().GetString(varName, "");
     if (!MaHoa) return plain;
-    std::string shadow = PlayerPrefs::GetString(ShadowKey(varName), "");
+    std::string shadow = Prefs().GetString(ShadowKey(varName), "");
     if (plain.empty() || shadow.empty()) return {};
     return GiaiMaVigenere(shadow, khoaBiMat) == plain ? plain : std::string();
 }
 
 void SaveLoadData::DeleteVar(std::string_view varName) {
-    PlayerPrefs::DeleteKey(varName);
-    PlayerPrefs::DeleteKey(ShadowKey(varName));
-    PlayerPrefs::Save();
+    Prefs().DeleteKey(varName);
+    Prefs().DeleteKey(ShadowKey(varName));
+    Prefs().Save();
 }
 
 void SaveLoadData::DeleteAllVar(std::string_view) {
-    PlayerPrefs::DeleteAll();
-    PlayerPrefs::Save();
+    Prefs().DeleteAll();
+    Prefs().Save();
 }

@@ -12,8 +12,15 @@
 #include <string_view>
 #include <vector>
 
+class PlayerPrefs;
+
 class SaveLoadData {
 public:
+    // The preferences every saved value of the game goes to: those of the world the game runs
+    // in (GameSetup::Register binds them; nullptr unbinds). Unbound, a store in memory answers.
+    static void UsePrefs(PlayerPrefs* prefs);
+    static PlayerPrefs& Prefs();
+
     // The encoding key: the "saveKey" setting at first, replaced at start-up by the first five
     // characters of the device's identifier.
     static inline std::string khoaBiMat;
@@ -34,6 +41,8 @@ public:
     static std::vector<int> ViTriPhanTuKhoa(std::string_view chuoi, std::string_view khoa);
 
 private:
+    static inline PlayerPrefs* boundPrefs = nullptr;
+
     // Position of a character in the alphabet, -1 when it is not in it.
     static int PositionOf(char character);
 };

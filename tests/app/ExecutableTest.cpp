@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <sys/wait.h>
@@ -45,6 +46,56 @@ TEST(ExecutableTest, AnswersHelpAndVersionAndRefusesUnknownOptions) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("tarvolo ", 0), 0u);
     EXPECT_EQ(RunGame("--fly").status, 2);
+}
+
+struct BrokenAssets {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> spoil;  // a copy of the game's assets
+    std::string error;                                        // the line the game prints
+};
+
+const std::vector<BrokenAssets> brokenAssets = {
+    {"no game scene",
+     [](const auto& assets) { std::filesystem::remove(assets / "scenes/MainGame.json"); },
+     "content error: scenes/MainGame.json: /: the game needs this scene, and there is none\n"},
+    {"a folder in place of the game scene",
+     [](const auto& assets) {
+         std::filesystem::remove(assets / "scenes/MainGame.json");
+         std::filesystem::create_directory(assets / "scenes/MainGame.json");
+     },
+     "content error: scenes/MainGame.json: /: cannot be read: not a file\n"},
+    {"a link loop",
+     [](const auto& assets) {
+         std::filesystem::create_symlink("Loop.json", assets / "prefabs/Loop.json");
+     },
+     "content error: prefabs/Loop.json: /: cannot be read: Too many levels of symbolic links\n"},
+    {"objects nested far too deep",
+     [](const auto& assets) {
+         std::ofstream deep(assets / "prefabs/Deep.json");
+         deep << R"({"name": "Deep")";
+         for (int i = 0; i < 16000; ++i) deep << R"(, "children": [{"name": "Child")";
+         for (int i = 0; i < 16000; ++i) deep << "}]";
+         deep << "}";
+     },
+     "content error: prefabs/Deep.json: line 1, column 992: nested deeper than 64 levels of "
+     "objects and lists\n"},
+};
+
+// Broken content stops the game before any window opens, with a line naming the file and a
+// failing status; the script would quit a game that had started.
+TEST(ExecutableTest, BrokenContentExitsWithOneBeforeAnyWindow) {
+    for (const BrokenAssets& broken : brokenAssets) {
+        SCOPED_TRACE(broken.what);
+        TempDirectory directory;
+        std::filesystem::path assets = directory / "assets";
+        std::filesystem::copy(TARVOLO_SOURCE_DIR "/assets", assets,
+                              std::filesystem::copy_options::recursive);
+        broken.spoil(assets);
+        GameRun run =
+            ::RunGame(directory, "--setting assetsDirectory=" + assets.string(), "quit\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(broken.error), std::string::npos) << run.output;
+    }
 }
 
 TEST(LaunchOptionsTest, ReadsEveryOptionAndRejectsBadValues) {

@@ -16,7 +16,9 @@ class LanguageChooserTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Modules::ResetToDefaults();
-        PlayerPrefs::Bind(&store);
+        PlayerPrefs& prefs = world.Services().Get<PlayerPrefs>();
+        prefs.Bind(&store);
+        SaveLoadData::UsePrefs(&prefs);
         list = world.CreateObject("List");
         GameObject* item = world.CreateObject("Item", list);
         world.CreateObject("Avatar", item)->AddComponent<Image>();
@@ -29,7 +31,7 @@ protected:
     void TearDown() override {
         AllLanguages::listSupport.assign(11, true);
         AllLanguages::listIconLang.clear();
-        PlayerPrefs::Bind(nullptr);
+        SaveLoadData::UsePrefs(nullptr);
         Modules::ResetToDefaults();
     }
     std::vector<GameObject*> Entries() {

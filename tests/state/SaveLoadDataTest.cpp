@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/World.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
 #include "state/SaveLoadData.h"
@@ -9,11 +10,14 @@ namespace {
 class SaveLoadDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerPrefs::Bind(&store);
+        PlayerPrefs& prefs = world.Services().Get<PlayerPrefs>();
+        prefs.Bind(&store);
+        SaveLoadData::UsePrefs(&prefs);
         SaveLoadData::khoaBiMat = "3fa9c";
     }
-    void TearDown() override { PlayerPrefs::Bind(nullptr); }
+    void TearDown() override { SaveLoadData::UsePrefs(nullptr); }
     PreferencesStore store;  // in memory
+    World world;
 };
 
 TEST_F(SaveLoadDataTest, ProtectedValuesReadBackOnlyWithAnIntactShadowAndTheSameKey) {

@@ -37,8 +37,9 @@ struct AnimationFile {
 std::vector<AnimationFile> ReadFolder(const std::filesystem::path& directory, const char* folder,
                                       ContentErrors& errors) {
     std::vector<AnimationFile> files;
-    for (const std::filesystem::path& path : ContentFile::JsonFilesUnder(directory / folder)) {
-        std::string shown = std::filesystem::relative(path, directory).generic_string();
+    for (const std::filesystem::path& path :
+         ContentFile::JsonFilesUnder(directory, folder, errors)) {
+        std::string shown = ContentFile::ShownPath(directory, path);
         nlohmann::json document = ContentFile::ReadDocument(path, shown, errors);
         if (!document.is_discarded()) {
             files.push_back({std::move(document), std::move(shown), path.stem().string()});

@@ -15,6 +15,9 @@
 class ContentFile {
 public:
     enum class Kind { scene, prefab };
+    // The deepest a file may nest objects and lists ({"children": [{...}]} is two levels); a file
+    // that goes deeper is a content error at the bracket that opens level maxNesting + 1.
+    static constexpr int maxNesting = 64;
 
     // Reads `path` (shown in errors as `shownPath`). Returns nullptr when the file cannot be
     // read or is not valid JSON; shape problems are reported and the file is still returned, so
@@ -27,13 +30,22 @@ public:
                                               std::string name, Kind kind, ContentErrors& errors);
 
     // The JSON of a hand-written content file (comments allowed), or a discarded value with the
-    // problem reported: unreadable, or a syntax error at its line and column.
+    // problem reported: unreadable, nested deeper than maxNesting, or a syntax error at its line
+    // and column.
     static nlohmann::json ReadDocument(const std::filesystem::path& path,
                                        const std::string& shownPath, ContentErrors& errors);
     static nlohmann::json ParseDocument(const std::string& text, const std::string& shownPath,
                                         ContentErrors& errors);
-    // Every .json file under `folder` and its subfolders, in path order (none when it is absent).
-    static std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& folder);
+    // Every .json file under directory/folder and its subfolders, in path order (none when the
+    // folder is absent). What cannot be looked at or read there (a folder without permission, a
+    // link round a loop or to nothing, a .json that is not a file) is reported under its path;
+    // linked folders are not followed.
+    static std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& directory,
+                                                             const std::filesystem::path& folder,
+                                                             ContentErrors& errors);
+    // A path under `directory` as errors show it: "prefabs/track/A00.json".
+    static std::string ShownPath(const std::filesystem::path& directory,
+                                 const std::filesystem::path& path);
 
     ContentFile(const ContentFile&) = delete;
     ContentFile& operator=(const ContentFile&) = delete;

@@ -37,6 +37,10 @@ AssetLibrary& ContentLibrary::Assets() {
     return catalog->Assets();
 }
 
+void ContentLibrary::RequireScene(std::string name) {
+    requiredScenes.push_back(std::move(name));
+}
+
 std::vector<std::string> ContentLibrary::LoadAll(const std::filesystem::path& directory) {
     ContentErrors errors;
     if (loaded) {
@@ -44,7 +48,8 @@ std::vector<std::string> ContentLibrary::LoadAll(const std::filesystem::path& di
         return errors.Take();
     }
     loaded = true;
-    if (!std::filesystem::is_directory(directory)) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(directory, error)) {
         errors.Add(directory.string(), "/", "no content folder here");
         return errors.Take();
     }
@@ -60,8 +65,9 @@ std::vector<std::string> ContentLibrary::LoadAll(const std::filesystem::path& di
 
 void ContentLibrary::ReadFolder(const std::filesystem::path& directory, const char* folder,
                                 ContentFile::Kind kind, ContentErrors& errors) {
-    for (const std::filesystem::path& path : ContentFile::JsonFilesUnder(directory / folder)) {
-        std::string shown = std::filesystem::relative(path, directory).generic_string();
+    for (const std::filesystem::path& path :
+         ContentFile::JsonFilesUnder(directory, folder, errors)) {
+        std::string shown = ContentFile::ShownPath(directory, path);
         if (auto file = ContentFile::Read(path, std::move(shown), kind, errors)) {
             AddFile(std::move(file), errors);
         }
@@ -110,6 +116,12 @@ void ContentLibrary::CheckScenes(ContentErrors& errors) {
     ContentBuilder builder(scratch, *catalog, errors);
     for (const auto& [name, file] : catalog->Scenes()) builder.Build(*file, holder);
     builder.Finish();
+    for (const std::string& name : requiredScenes) {
+        if (!catalog->FindSceneFile(name)) {
+            errors.Add("scenes/" + name + ".json", "/",
+                       "the game needs this scene, and there is none");
+        }
+    }
 }
 
 void ContentLibrary::RegisterScenes() {

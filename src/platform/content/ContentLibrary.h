@@ -9,7 +9,8 @@
 //     builds assets/scenes/MainGame.json, its "persistent" roots surviving later loads;
 //   - each prefab has a template, built once under an inactive persistent holder so that its
 //     components never wake; the game copies it with World::Instantiate(*Prefab("Coin"), ...).
-// Assets made in code are added to Assets() before LoadAll so that files can name them.
+// Assets made in code are added to Assets() before LoadAll so that files can name them, and the
+// scenes the game cannot do without are named with RequireScene.
 // The file format is described in docs/content.md.
 #include <filesystem>
 #include <memory>
@@ -38,6 +39,9 @@ public:
     // The assets files may name; fill before LoadAll.
     AssetLibrary& Assets();
 
+    // A scene the game cannot run without; LoadAll reports it when no file gives it.
+    void RequireScene(std::string name);
+
     // Loads, checks and registers everything under `directory` (once per library). Returns the
     // problems found; scenes are registered with the world only when there are none.
     std::vector<std::string> LoadAll(const std::filesystem::path& directory);
@@ -62,5 +66,6 @@ private:
 
     World& world;
     std::shared_ptr<ContentCatalog> catalog;
+    std::vector<std::string> requiredScenes;
     bool loaded = false;
 };

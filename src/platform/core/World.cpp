@@ -300,16 +300,17 @@ void World::ForEachLive(Hook hook) {
 void World::RunFrame(float frameSeconds) {
     BusyScope busy(busyDepth);
     AdvanceClocks(frameSeconds);
-    for (FrameSystem* system : systems) system->BeforeFrame(*this);
+    ForEachSystem(&FrameSystem::BeforeFrame);
     RunStarts();
     RunFixedSteps();
+    ForEachSystem(&FrameSystem::AfterFixedSteps);
     RunStarts();
     ForEachLive([](Behaviour& component) { component.Update(); });
     timers.RunDue(time.time);
     routines.ResumeDue();
     ForEachLive([](Behaviour& component) { component.AnimationUpdate(); });
     ForEachLive([](Behaviour& component) { component.LateUpdate(); });
-    for (FrameSystem* system : systems) system->Render(*this);
+    ForEachSystem(&FrameSystem::Render);
     routines.ResumeEndOfFrame();
     ProcessDestroys();
     ProcessSceneLoad();
@@ -358,7 +359,7 @@ void World::RunFixedSteps() {
         time.time = time.fixedTime;
         time.deltaTime = GameTime::fixedDeltaTime;
         ForEachLive([](Behaviour& component) { component.FixedUpdate(); });
-        for (FrameSystem* system : systems) system->AfterFixedStep(*this);
+        ForEachSystem(&FrameSystem::AfterFixedStep);
         time.inFixedStep = false;
         time.time = frameTime;
         time.deltaTime = frameDelta;
@@ -442,9 +443,20 @@ SystemRegistration World::AddSystem(FrameSystem& system) {
 }
 
 void World::RemoveSystem(FrameSystem& system) {
-    // One entry a registration: a system added twice stays until both registrations go.
+    // One entry a registration: a system added twice stays until both registrations go. The
+    // entry is emptied, not erased, so a system may come or go from inside another's step.
     auto found = std::find(systems.begin(), systems.end(), &system);
-    if (found != systems.end()) systems.erase(found);
+    if (found != systems.end()) *found = nullptr;
+    std::erase_if(systems, [this](FrameSystem* entry) { return !entry && systemStepDepth == 0; });
+}
+
+void World::ForEachSystem(void (FrameSystem::*step)(World&)) {
+    // By index: a step may add systems (they join at once) or remove them (emptied entries).
+    ++systemStepDepth;
+    for (size_t i = 0; i < systems.size(); ++i) {
+        if (FrameSystem* system = systems[i]) (system->*step)(*this);
+    }
+    if (--systemStepDepth == 0) std::erase(systems, nullptr);
 }
 
 // ---- scenes ---------------------------------------------------------------------------------

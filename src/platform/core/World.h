@@ -5,10 +5,11 @@
 //
 // A frame (RunFrame) runs, in order: the systems' input step; pending Starts; fixed steps (every
 // FixedUpdate, then the systems' physics step, as often as 0.02 s of game time have passed);
-// Updates; timers and routine waits; the animation step (AnimationUpdate); LateUpdates; the
-// systems' render step; end-of-frame routines; destroys that are due; a requested scene load.
-// That last step is the one point of the frame where scenes change: game code asks with
-// LoadScene (or LoadSceneNow, which waits for it too while a frame runs).
+// the systems' after-fixed-steps step (interpolated poses); Updates; timers and routine waits; the
+// animation step (AnimationUpdate); LateUpdates; the systems' render step; end-of-frame routines;
+// destroys that are due; a requested scene load. That last step is the one point of the frame
+// where scenes change: game code asks with LoadScene (or LoadSceneNow, which waits for it too
+// while a frame runs).
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     virtual ~FrameSystem() = default;
     virtual void BeforeFrame(World& world) { (void)world; }
     virtual void AfterFixedStep(World& world) { (void)world; }
+    // Once a frame after its fixed steps (also when none ran), before any Update.
+    virtual void AfterFixedSteps(World& world) { (void)world; }
     virtual void Render(World& world) { (void)world; }
 };
 
@@ -141,6 +144,7 @@ private:
     void RunFixedSteps();
     template <class Hook>
     void ForEachLive(Hook hook);
+    void ForEachSystem(void (FrameSystem::*step)(World&));
     void ProcessDestroys();
     void DestroyNow(Object& target);
     // removeFromScene = false leaves the scene to be cleared at once (unloading).
@@ -178,7 +182,8 @@ private:
     double fixedAccumulator = 0.0;
     TimerQueue timers;
     RoutineRunner routines;
-    std::vector<FrameSystem*> systems;
+    std::vector<FrameSystem*> systems;  // nullptr = removed during a system step
+    int systemStepDepth = 0;
     // Expires with the world, so registrations that outlive it know.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -1,7 +1,10 @@
 #include "platform/device/Device.h"
 
+#include <cctype>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include <spdlog/spdlog.h>
@@ -16,6 +19,24 @@ constexpr sd_id128_t applicationId =
 std::string Hex(const sd_id128_t& id) {
     char text[SD_ID128_STRING_MAX];
     return sd_id128_to_string(id, text);
+}
+
+bool IsIdentifier(const std::string& text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// FILE.broken-<seconds since 1970>, with a count added when that name is taken.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+    std::filesystem::path aside = file;
+    aside += ".broken-" + std::to_string(stamp);
+    for (int n = 1; std::filesystem::exists(aside); ++n) {
+        aside = file;
+        aside += ".broken-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
+    return aside;
 }
 
 std::string RandomIdentifier() {
@@ -36,14 +57,45 @@ std::string Device::DeriveIdentifier() {
                      std::strerror(-error));
     }
     if (!dataDirectory) return RandomIdentifier();
-    std::filesystem::path file = *dataDirectory / "device-id";
-    std::string kept;
-    if (std::ifstream in(file); in >> kept && kept.size() == 32) return kept;
-    kept = RandomIdentifier();
-    if (!(std::ofstream(file) << kept << '\n')) {
-        spdlog::error("device: cannot keep the identifier in {}", file.string());
+    return KeptIdentifier(*dataDirectory);
+}
+
+std::string Device::KeptIdentifier(const std::filesystem::path& directory) {
+    if (unkeptIdentifier) return *unkeptIdentifier;
+    std::filesystem::path file = directory / "device-id";
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        std::ifstream in(file);
+        if (!in) return ProcessIdentifier(file, "it cannot be read");
+        std::string kept(std::istreambuf_iterator<char>(in), {});
+        while (!kept.empty() && std::isspace(static_cast<unsigned char>(kept.back()))) {
+            kept.pop_back();
+        }
+        if (IsIdentifier(kept)) return kept;
+        // Replacing it silently would make every protected save read as fresh, with no trace.
+        std::filesystem::path aside = AsideName(file);
+        std::filesystem::rename(file, aside, error);
+        if (error) return ProcessIdentifier(file, "it is damaged and cannot be moved aside");
+        spdlog::error(
+            "device: {} is damaged; kept as {}. A new identifier is made, so values protected "
+            "with the old one read as absent",
+            file.string(), aside.string());
     }
-    return kept;
+    std::string made = RandomIdentifier();
+    if (!(std::ofstream(file) << made << '\n'))
+        return ProcessIdentifier(file, "it cannot be written");
+    return made;
+}
+
+// An identifier for this process alone: each launch would get another, so values protected with
+// it do not read back next time. Said once, loudly.
+std::string Device::ProcessIdentifier(const std::filesystem::path& file, const std::string& why) {
+    unkeptIdentifier = RandomIdentifier();
+    spdlog::error(
+        "device: the identifier cannot be kept in {} ({}); this launch uses one of its own and "
+        "values protected with it will not read back at the next launch",
+        file.string(), why);
+    return *unkeptIdentifier;
 }
 
 std::string Device::UniqueIdentifier() {
@@ -85,6 +137,7 @@ void Device::Reset() {
     dataDirectory.reset();
     identifier.reset();
     derivedIdentifier.reset();
+    unkeptIdentifier.reset();
     language.reset();
     clock.reset();
 }

@@ -5,6 +5,9 @@ void PlayerPrefs::Bind(PreferencesStore* store) {
 }
 
 PreferencesStore& PlayerPrefs::Store() {
-    static PreferencesStore inMemory;
+    return bound ? *bound : inMemory;
+}
+
+const PreferencesStore& PlayerPrefs::Store() const {
     return bound ? *bound : inMemory;
 }

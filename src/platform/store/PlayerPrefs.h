@@ -1,6 +1,7 @@
 #pragma once
-// The game's door to the preferences store. The application binds the store it opened; until
-// then (and in tests that bind none) a store in memory answers.
+// The game's door to the preferences store, one per World: world.Services().Get<PlayerPrefs>().
+// The application binds the store it opened; until then (and in tests that bind none) a store
+// in memory of its own answers. Main thread only.
 #include <string>
 #include <string_view>
 
@@ -8,26 +9,27 @@
 
 class PlayerPrefs {
 public:
-    // Uses `store` from now on; nullptr returns to the in-memory store.
-    static void Bind(PreferencesStore* store);
-    static PreferencesStore& Store();
+    // Uses `store` from now on (it must outlive the binding); nullptr returns to the in-memory
+    // store.
+    void Bind(PreferencesStore* store);
+    PreferencesStore& Store();
+    const PreferencesStore& Store() const;
 
-    static std::string GetString(std::string_view key, std::string_view fallback = {}) {
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const {
         return Store().GetString(key, fallback);
     }
-    static int GetInt(std::string_view key, int fallback = 0) {
+    int GetInt(std::string_view key, int fallback = 0) const {
         return Store().GetInt(key, fallback);
     }
-    static bool HasKey(std::string_view key) { return Store().HasKey(key); }
-    static void SetString(std::string_view key, std::string_view value) {
-        Store().SetString(key, value);
-    }
-    static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-    static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-    static void DeleteAll() { Store().DeleteAll(); }
+    bool HasKey(std::string_view key) const { return Store().HasKey(key); }
+    void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+    void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+    void DeleteAll() { Store().DeleteAll(); }
     // Writes the changes made since the last Save() to disk as one transaction.
-    static void Save() { Store().Save(); }
+    void Save() { Store().Save(); }
 
 private:
-    static inline PreferencesStore* bound = nullptr;
+    PreferencesStore* bound = nullptr;
+    PreferencesStore inMemory;
 };

@@ -4,9 +4,16 @@
 // Reads and writes work on the values in memory, so they never wait for the disk. Save() hands
 // every change made since the previous Save() to a writer thread, which commits them as one
 // transaction (WAL, synchronous=FULL): a crash or a kill keeps either all of a save or none of
-// it. A database that cannot be opened is moved aside (logged) and a fresh one is started. A
-// write that fails (disk full, read-only directory) is logged, the values stay in memory and
-// the next Save() tries again.
+// it.
+//
+// Only a damaged file is ever moved aside: one SQLite reads as not a database or as corrupt, or
+// that fails the quick check on opening. Values still readable from it go to a fresh database;
+// so do all the values when a write finds the file damaged. Any other trouble on opening (a
+// file this process may not read, no room, a lock held by another program) leaves the file as
+// it is: the session runs on the values in memory and Problem() says why. A read-only file or
+// directory is read as it is and its values are kept. A write that fails (disk full, a lock
+// held past the busy timeout) is logged, the values stay in memory and the next Save() tries
+// again.
 //
 // All calls are made on the main thread; only the writer thread touches the database after
 // opening.
@@ -56,6 +63,9 @@ public:
     const std::filesystem::path& File() const { return file; }
     // Whether the latest write attempt failed (the values are kept in memory meanwhile).
     bool LastWriteFailed() const;
+    // Why this session's values are kept in memory only, though a file was given (it could not
+    // be opened, read or written); empty while saves go to the file.
+    const std::string& Problem() const { return problem; }
 
 private:
     struct Entry {
@@ -69,24 +79,44 @@ private:
         bool deleteAll = false;
     };
 
+    using Values = std::map<std::string, Entry, std::less<>>;
+
+    // Opening (main thread, before the writer starts). Each step returns an SQLite result code.
     void Open();
-    bool TryOpen();
+    int TryOpen();
+    int ReadAsItIs();
+    int LoadAll(sqlite3* source);
+    int QuickCheck();
+    void KeepInMemoryOnly(const std::string& reason);
+    void CloseDatabase();
     void MoveAside();
-    bool LoadAll();
+    static sqlite3* OpenForWriting(const std::filesystem::path& file, int& result);
+
     void WriterLoop();
-    bool Commit(const std::vector<Change>& batch);
+    bool Write(const std::vector<Change>& batch);
+    int Commit(const std::vector<Change>& batch);
+    static std::vector<Change> AllOf(const Values& values);
+    static void Apply(const std::vector<Change>& batch, Values& target);
 
     std::filesystem::path file;
-    std::map<std::string, Entry, std::less<>> values;
+    Values values;
     std::vector<Change> unsaved;
+    std::string problem;  // set while opening only
 
-    sqlite3* database = nullptr;
+    sqlite3* database = nullptr;  // the writer's alone once it runs (it may replace it)
+    // The writer's own copy of the values as of the latest batch it took: what a fresh database
+    // is filled with when the file turns out damaged. Writer thread only once it runs.
+    Values latestSaved;
+    bool rebuildPending = false;  // the next write fills a fresh database with latestSaved
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable drained;
-    std::vector<Change> queued;    // saved, not yet written; guarded by mutex
-    uint64_t savedSerial = 0;      // Save() calls so far
-    uint64_t attemptedSerial = 0;  // the last Save() whose changes the writer has tried
+    std::vector<Change> queued;  // saved, not yet written; guarded by mutex
+    // Save() calls so far, and the last of them whose changes the writer has tried. The writer
+    // wakes while attemptedSerial < savedSerial and Flush() waits for attemptedSerial to reach
+    // its target, so neither can miss a Save() made while a commit is under way.
+    uint64_t savedSerial = 0;
+    uint64_t attemptedSerial = 0;
     bool stopping = false;
     bool lastWriteFailed = false;
     std::thread writer;

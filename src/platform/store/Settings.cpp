@@ -3,25 +3,77 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
-void Settings::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return;  // no settings file: every default holds
-    nlohmann::json data = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (!data.is_object()) {
-        spdlog::error("settings: {} is not a JSON object; ignored", file.string());
-        return;
+namespace {
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+// The file's text; nullopt, with why, when it is there but cannot be read.
+std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& problem) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error) {
+        problem = error.message();
+        return std::nullopt;
     }
+    if (!std::filesystem::is_regular_file(status)) {
+        problem = "not a file";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+// The settings in `text`: a JSON object of texts, else nullopt with why.
+std::optional<Values> ParseValues(const std::string& text, std::string& problem) {
+    nlohmann::json data = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (data.is_discarded()) {
+        problem = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!data.is_object()) {
+        problem = "not a JSON object";
+        return std::nullopt;
+    }
+    Values values;
     for (const auto& [name, value] : data.items()) {
         if (!value.is_string()) {
-            spdlog::error("settings: {} in {} must be a text; ignored", name, file.string());
-            continue;
+            problem = "\"" + name + "\" is not a text";
+            return std::nullopt;
         }
-        fromFile[name] = value.get<std::string>();
+        values[name] = value.get<std::string>();
     }
+    return values;
+}
+
+}  // namespace
+
+void Settings::LoadFile(const std::filesystem::path& file) {
+    fromFile.clear();
+    std::error_code error;
+    if (std::filesystem::symlink_status(file, error).type() ==
+        std::filesystem::file_type::not_found)
+        return;  // no settings file: every default holds
+    // A file that is half right is not used at all: a build with one server from the file and
+    // another from the defaults is harder to make sense of than one with the defaults alone.
+    std::string problem;
+    std::optional<std::string> text = ReadText(file, problem);
+    std::optional<Values> values = text ? ParseValues(*text, problem) : std::nullopt;
+    if (!values) {
+        spdlog::error("settings: {}: {}; using the defaults", file.string(), problem);
+        return;
+    }
+    fromFile = std::move(*values);
 }
 
 void Settings::Set(std::string name, std::string value) {

@@ -13,7 +13,9 @@
 
 class Settings {
 public:
-    // Reads the settings file, if there is one; a bad file is logged and ignored.
+    // Reads the settings file in place of any read before. No file leaves the defaults; a file
+    // that cannot be read, is not JSON, or holds anything but texts is one error line in the log
+    // and the defaults.
     static void LoadFile(const std::filesystem::path& file);
     // Sets one value, as --setting does.
     static void Set(std::string name, std::string value);

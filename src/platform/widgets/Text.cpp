@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/World.h"
 
 void Text::Reflect(FieldVisitor& v) {
     ReflectGraphic(v);
@@ -26,28 +27,28 @@ void Text::DeclareMethods(MethodTable<Text>& table) {
     table.Add("SetText", &Text::SetText);
 }
 
-bool Text::StyleChanged(glm::vec2 box, float scale) const {
+bool Text::StyleChanged(const TextLayout& layouts, glm::vec2 box, float scale) const {
     const TextStyle& s = lastStyle;
     // A layout whose atlas page was emptied for other glyphs is made again as well.
-    return !TextLayout::Current(laidOut) || scale != s.scale || text != lastText ||
-           box != lastBox || font != s.fontFamily || fontSize != s.pixelSize ||
-           autoFit != s.autoFit || minFontSize != s.minPixelSize || alignH != s.alignH ||
-           alignV != s.alignV || wrap != s.wrap || lineSpacing != s.lineSpacing ||
-           richText != s.richText || !(color == s.color) || gradient != s.gradient ||
-           !(gradientBottom == s.gradientBottom);
+    return !layouts.Current(laidOut) || scale != s.scale || text != lastText || box != lastBox ||
+           font != s.fontFamily || fontSize != s.pixelSize || autoFit != s.autoFit ||
+           minFontSize != s.minPixelSize || alignH != s.alignH || alignV != s.alignV ||
+           wrap != s.wrap || lineSpacing != s.lineSpacing || richText != s.richText ||
+           !(color == s.color) || gradient != s.gradient || !(gradientBottom == s.gradientBottom);
 }
 
 const LaidOutText& Text::Layout(float scale) {
     RectTransform* rect = Rect();
     glm::vec2 box = rect ? rect->CanvasRect().Size() : glm::vec2(0.0f);
-    if (!StyleChanged(box, scale)) return laidOut;
+    TextLayout& layouts = GetWorld().Services().Get<TextLayout>();
+    if (!StyleChanged(layouts, box, scale)) return laidOut;
     lastStyle = {font,        fontSize, autoFit, minFontSize, alignH,         alignV, wrap,
                  lineSpacing, richText, color,   gradient,    gradientBottom, scale};
     lastText = text;
     lastBox = box;
     // Into the storage of the last layout: a label that changes (a counter, a resize) grows it
     // once instead of allocating a fresh one each time.
-    TextLayout::Build(lastStyle, text, box, laidOut);
+    layouts.Build(lastStyle, text, box, laidOut);
     return laidOut;
 }
 

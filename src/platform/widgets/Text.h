@@ -48,7 +48,7 @@ public:
     const LaidOutText& Layout(float scale = 1.0f);
 
 private:
-    bool StyleChanged(glm::vec2 box, float scale) const;
+    bool StyleChanged(const TextLayout& layouts, glm::vec2 box, float scale) const;
 
     LaidOutText laidOut;
     // What the last layout was made from.

@@ -10,6 +10,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/text/GlyphAtlas.h"
+#include "platform/widgets/text/TextLayout.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void UiRenderer::Render(World& world) {
     if (!ready) return;
     // Glyph pages this frame draws from are marked as they are appended, so that labels laid out
     // later in the frame never empty a page whose glyphs are waiting to be drawn.
-    GlyphAtlas::Shared().BeginFrame();
+    atlas = &world.Services().Get<TextLayout>().Atlas();
+    atlas->BeginFrame();
     canvases.clear();
     world.ForEachObject([this](const GameObject& object) {
         if (!object.ActiveInHierarchy()) return;
@@ -177,7 +179,7 @@ void UiRenderer::Append(const UiDrawList& list, const Canvas& canvas) {
         sprite = list.sprite;
         glyphPage = list.glyphPage;
     }
-    if (source == Source::glyphs) GlyphAtlas::Shared().MarkUsed(glyphPage);
+    if (source == Source::glyphs && atlas) atlas->MarkUsed(glyphPage);
     glm::vec2 screen(targetSize);
     for (const UiQuad& quad : list.quads) {
         Vertex corners[4];
@@ -218,11 +220,10 @@ void UiRenderer::Flush() {
 }
 
 uint32_t UiRenderer::GlyphTexture(int page) {
-    const GlyphAtlas& atlas = GlyphAtlas::Shared();
-    if (page < 0 || page >= atlas.PageCount()) return 0;
+    if (!atlas || page < 0 || page >= atlas->PageCount()) return 0;
     if (static_cast<int>(glyphTextures.size()) <= page) glyphTextures.resize(page + 1);
     GlyphTextureState& state = glyphTextures[page];
-    const GlyphAtlasPage& data = atlas.Page(page);
+    const GlyphAtlasPage& data = atlas->Page(page);
     if (!state.texture) {
         state.texture = TextureCache::MakeTexture();
         state.version = data.version + 1;  // upload below

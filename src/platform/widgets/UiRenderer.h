@@ -17,6 +17,7 @@
 #include "platform/widgets/Graphic.h"
 
 class Canvas;
+class GlyphAtlas;
 class GameObject;
 class Sprite;
 
@@ -57,6 +58,7 @@ private:
     Source source = Source::none;
     const Sprite* sprite = nullptr;
     int glyphPage = -1;
+    GlyphAtlas* atlas = nullptr;  // the glyph pages of the world being drawn
     TextureCache textures;
     struct GlyphTextureState {
         uint32_t texture = 0;

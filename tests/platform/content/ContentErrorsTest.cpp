@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/anim/Animator.h"
@@ -5,10 +7,20 @@
 #include "platform/content/ContentTestKit.h"
 #include "platform/core/World.h"
 #include "support/TempDirectory.h"
+#include "support/UnprivilegedScope.h"
 
 namespace {
 
 using namespace ContentTestKit;
+
+// `levels` children, each inside the one before, in a prefab named Deep: every level of children
+// is two levels of JSON nesting, the list and the object.
+std::string DeepPrefab(int levels) {
+    std::string text = R"({"name": "Deep")";
+    for (int i = 0; i < levels; ++i) text += R"(, "children": [{"name": "Child")";
+    for (int i = 0; i < levels; ++i) text += "}]";
+    return text + "}";
+}
 
 struct BadContent {
     const char* what;
@@ -21,6 +33,9 @@ const std::vector<BadContent> badContent = {
      {{"scenes/Broken.json", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}"}},
      {"scenes/Broken.json: line 3, column 18: syntax error while parsing object key - "
       "unexpected '}'; expected string literal"}},
+    {"a number too large for any value",
+     {{"prefabs/Big.json", "{\"name\": \"Big\",\n \"position\": [0, 1e999, 0]}"}},
+     {"prefabs/Big.json: line 2, column 18: number out of range: 1e999"}},
     {"unknown component type",
      {{"prefabs/Coin.json", R"({"name": "Coin", "components": [{"type": "ContentSpiner"}]})"}},
      {"prefabs/Coin.json: /components/0/type: unknown component type \"ContentSpiner\""}},
@@ -139,6 +154,19 @@ const std::vector<BadContent> badContent = {
       "controllers/Dialog.json: /openClose/open: no clip named \"Open\"",
       "controllers/Dialog.json: /openClose/close: no clip named \"Close\"",
       "prefabs/Box.json: /components/0/fields/controller: no asset named \"Dialog\""}},
+    {"nesting deeper than the limit, in a prefab, a scene and a clip",
+     {{"prefabs/Deep.json", DeepPrefab(20000)},
+      {"prefabs/Shallow.json", DeepPrefab(31)},
+      {"scenes/Main.json",
+       "{\"objects\": [\n" + std::string(100, '[') + std::string(100, ']') + "]}"},
+      // Brackets in comments and texts do not count.
+      {"clips/Fold.json",
+       "{\"name\": \"Fold\", // [[[\n \"curves\": \"[[\\\"[[\", " + std::string(70, '{')}},
+     // Each names the bracket that opens level 65: Deep's 32nd child, the scene's 63rd list on
+     // its line, the clip's 64th brace.
+     {"clips/Fold.json: line 2, column 85: nested deeper than 64 levels of objects and lists",
+      "prefabs/Deep.json: line 1, column 992: nested deeper than 64 levels of objects and lists",
+      "scenes/Main.json: line 2, column 63: nested deeper than 64 levels of objects and lists"}},
 };
 
 class ContentErrorsTest : public ::testing::Test {
@@ -177,6 +205,77 @@ TEST_F(ContentErrorsTest, AMissingFolderIsAnError) {
     std::filesystem::path nowhere = folder / "nowhere";
     EXPECT_EQ(ContentLibrary::Check(nowhere),
               std::vector<std::string>{nowhere.string() + ": /: no content folder here"});
+}
+
+TEST_F(ContentErrorsTest, ASceneTheGameNeedsMustBeThere) {
+    WriteFile(folder.Path(), "scenes/Loading.json", R"({"objects": [{"name": "A"}]})");
+    World world;
+    ContentLibrary library(world);
+    library.RequireScene("Loading");
+    library.RequireScene("MainGame");
+    EXPECT_EQ(library.LoadAll(folder.Path()),
+              std::vector<std::string>{
+                  "scenes/MainGame.json: /: the game needs this scene, and there is none"});
+    EXPECT_FALSE(world.HasScene("Loading"));
+}
+
+namespace fs = std::filesystem;
+
+struct BrokenFolder {
+    const char* what;
+    std::function<void(const fs::path&)> make;  // spoils a content folder holding a good scene
+    std::vector<std::string> errors;            // exactly these lines, in order
+    bool needsPermissions = false;  // the case only shows when file permissions bind the reader
+};
+
+const std::vector<BrokenFolder> brokenFolders = {
+    {"a file that links to itself",
+     [](const fs::path& assets) { fs::create_symlink("Loop.json", assets / "prefabs/Loop.json"); },
+     {"prefabs/Loop.json: /: cannot be read: Too many levels of symbolic links"}},
+    {"two folder links that lead to each other",
+     [](const fs::path& assets) {
+         fs::create_directory_symlink("b", assets / "scenes/a");
+         fs::create_directory_symlink("a", assets / "scenes/b");
+     },
+     {"scenes/a: /: cannot be read: Too many levels of symbolic links",
+      "scenes/b: /: cannot be read: Too many levels of symbolic links"}},
+    {"a link to nothing",
+     [](const fs::path& assets) { fs::create_symlink("Gone.json", assets / "clips/Open.json"); },
+     {"clips/Open.json: /: cannot be read: No such file or directory"}},
+    {"a folder named as a scene file",
+     [](const fs::path& assets) { fs::create_directories(assets / "scenes/Extra.json/inner"); },
+     {"scenes/Extra.json: /: cannot be read: not a file"}},
+    {"a sub-folder without permission to read",
+     [](const fs::path& assets) {
+         WriteFile(assets, "prefabs/locked/Coin.json", R"({"name": "Coin"})");
+         fs::permissions(assets / "prefabs/locked", fs::perms::none);
+     },
+     {"prefabs/locked: /: cannot be read: Permission denied"},
+     true},
+    {"a file without permission to read",
+     [](const fs::path& assets) {
+         WriteFile(assets, "prefabs/Coin.json", R"({"name": "Coin"})");
+         fs::permissions(assets / "prefabs/Coin.json", fs::perms::none);
+     },
+     {"prefabs/Coin.json: /: cannot be read"},
+     true},
+};
+
+TEST_F(ContentErrorsTest, AnUnreadablePartOfTheFolderIsAnErrorNamingIt) {
+    for (size_t row = 0; row < brokenFolders.size(); ++row) {
+        const BrokenFolder& broken = brokenFolders[row];
+        SCOPED_TRACE(broken.what);
+        fs::path assets = folder / std::to_string(row);
+        WriteFile(assets, "scenes/Main.json", R"({"objects": [{"name": "A"}]})");
+        fs::create_directories(assets / "prefabs");
+        fs::create_directories(assets / "clips");
+        broken.make(assets);
+        UnprivilegedScope player;
+        if (broken.needsPermissions && !UnprivilegedScope::Bound()) continue;
+        EXPECT_EQ(ContentLibrary::Check(assets), broken.errors);
+        std::error_code ignored;  // so that the folder can be removed without root
+        fs::permissions(assets / "prefabs/locked", fs::perms::owner_all, ignored);
+    }
 }
 
 }  // namespace

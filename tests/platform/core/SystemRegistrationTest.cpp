@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
@@ -80,3 +82,34 @@ TEST(SystemRegistrationTest, ARegistrationMayOutliveItsWorld) {
 }
 
 }  // namespace
+
+// A system whose step adds one system and drops another, as a first collider enabled from a
+// system's step makes the physics world join the frame.
+class ChangingSystem : public FrameSystem {
+public:
+    ChangingSystem(CountingSystem& joinsRef, SystemRegistration& dropsRef)
+        : joins(joinsRef), drops(dropsRef) {}
+    void BeforeFrame(World& world) override {
+        drops.Reset();
+        if (!joined) joined.emplace(world.AddSystem(joins));
+    }
+    CountingSystem& joins;
+    SystemRegistration& drops;
+    std::optional<SystemRegistration> joined;
+};
+
+TEST(SystemRegistrationTest, ASystemStepMayAddAndRemoveSystems) {
+    World world;
+    CountingSystem joins;
+    CountingSystem dropped;
+    CountingSystem after;
+    SystemRegistration droppedRegistration;
+    ChangingSystem changing(joins, droppedRegistration);
+    SystemRegistration changingRegistration = world.AddSystem(changing);
+    droppedRegistration = world.AddSystem(dropped);
+    SystemRegistration afterRegistration = world.AddSystem(after);
+    for (int i = 0; i < 3; ++i) world.RunFrame(0.02f);
+    EXPECT_EQ(dropped.frames, 0);  // removed before its turn in the first frame
+    EXPECT_EQ(after.frames, 3);    // not skipped when the entry before it went
+    EXPECT_EQ(joins.frames, 3);    // joins in the frame it is added
+}

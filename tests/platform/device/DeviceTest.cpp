@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/LogCapture.h"
 #include "platform/device/Device.h"
 #include "support/TempDirectory.h"
 
@@ -51,6 +53,38 @@ TEST(LocalDateTimeTest, ParsesPrintsAndMovesAcrossTheCalendar) {
     }
 }
 
+struct CalendarMove {
+    const char* from;
+    int64_t seconds;
+    const char* to;
+};
+
+TEST(LocalDateTimeTest, MovesByTheGregorianCalendar) {
+    const CalendarMove moves[] = {
+        {"2100-02-28 23:00:00", 3600, "2100-03-01 00:00:00"},  // a century: no leap day
+        {"2000-02-28 23:00:00", 3600, "2000-02-29 00:00:00"},  // every 400 years: a leap day
+        {"1999-12-31 23:59:59", 1, "2000-01-01 00:00:00"},
+        {"2026-03-29 01:30:00", 3600, "2026-03-29 02:30:00"},  // no daylight saving in the fields
+        {"1900-01-01 00:00:00", -1, "1899-12-31 23:59:59"},
+        {"2026-12-24 12:00:00", 86400LL * 365 * 100 + 86400 * 24, "2126-12-24 12:00:00"},
+    };
+    for (const CalendarMove& move : moves) {
+        const LocalDateTime from = *LocalDateTime::Parse(move.from);
+        const LocalDateTime to = from.Plus(move.seconds);
+        EXPECT_EQ(to.ToText(), move.to) << move.from;
+        EXPECT_EQ(to.SecondsSince(from), move.seconds) << move.from;
+    }
+    EXPECT_TRUE(LocalDateTime::Parse("2000-02-29 12:00:00"));
+    EXPECT_FALSE(LocalDateTime::Parse("2100-02-29 12:00:00"));
+}
+
+TEST(LocalDateTimeTest, AMoveOffTheCalendarStopsAtItsEnd) {
+    const LocalDateTime now = *LocalDateTime::Parse("2026-12-24 12:00:00");
+    EXPECT_EQ(now.Plus(std::numeric_limits<int64_t>::max()).ToText(), "9999-12-31 23:59:59");
+    EXPECT_EQ(now.Plus(std::numeric_limits<int64_t>::min()).ToText(), "0001-01-01 00:00:00");
+    EXPECT_EQ(now.Plus(86400LL * 366 * 8000).ToText(), "9999-12-31 23:59:59");
+}
+
 class DeviceTest : public ::testing::Test {
 protected:
     void TearDown() override { Device::Reset(); }
@@ -68,6 +102,66 @@ TEST_F(DeviceTest, TheIdentifierIsStableHexAndNeverTheMachineIdItself) {
     }
     Device::OverrideIdentifier("abc");
     EXPECT_EQ(Device::UniqueIdentifier(), "abc");
+}
+
+bool IsIdentifier(const std::string& id) {
+    return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DeviceTest, WithoutAMachineIdOneIdentifierIsMadeAndKeptInTheDataDirectory) {
+    TempDirectory directory;
+    std::string made = Device::KeptIdentifier(directory.Path());
+    EXPECT_TRUE(IsIdentifier(made)) << made;
+    EXPECT_EQ(Contents(directory / "device-id"), made + "\n");
+    Device::Reset();
+    EXPECT_EQ(Device::KeptIdentifier(directory.Path()), made);
+}
+
+TEST_F(DeviceTest, ADamagedIdentifierFileIsKeptAsideAndSaidBeforeANewOneIsMade) {
+    const char* damaged[] = {
+        "", "0123456789abcdef",
+        "0123456789abcdef0123456789abcdeg\n",   // 32 characters, not all hex digits
+        "0123456789abcdef0123456789abcdef0\n",  // one digit too many
+    };
+    for (const char* contents : damaged) {
+        SCOPED_TRACE(contents);
+        TempDirectory directory;
+        std::ofstream(directory / "device-id") << contents;
+        LogCapture log;
+        std::string made = Device::KeptIdentifier(directory.Path());
+        EXPECT_TRUE(IsIdentifier(made)) << made;
+        EXPECT_TRUE(log.Contains("device-id")) << "the damage was not said";
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
+            if (!entry.path().filename().string().starts_with("device-id.broken")) continue;
+            ++aside;
+            EXPECT_EQ(Contents(entry.path()), contents);
+        }
+        EXPECT_EQ(aside, 1);
+        Device::Reset();
+        EXPECT_EQ(Device::KeptIdentifier(directory.Path()), made);
+    }
+}
+
+TEST_F(DeviceTest, AnIdentifierThatCannotBeKeptIsSaidOnceAndLastsTheProcess) {
+    TempDirectory directory;
+    std::ofstream(directory / "plain-file") << "not a directory";
+    std::filesystem::path unusable = directory / "plain-file" / "tarvolo";
+    std::string first;
+    {
+        LogCapture log;
+        first = Device::KeptIdentifier(unusable);
+        EXPECT_TRUE(log.Contains("device-id"));
+    }
+    LogCapture log;
+    EXPECT_EQ(Device::KeptIdentifier(unusable), first);
+    EXPECT_FALSE(log.Contains("device-id")) << "said more than once";
+    EXPECT_TRUE(IsIdentifier(first)) << first;
 }
 
 TEST_F(DeviceTest, AnOverriddenClockStandsStillUntilAdvanced) {

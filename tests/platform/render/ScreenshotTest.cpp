@@ -182,6 +182,8 @@ TEST(LongTextScreenshot, ArabicAndVietnameseRichTextWrapInTheirOwnScripts) {
     std::filesystem::path content = directory / "content";
     std::filesystem::create_directories(content / "scenes");
     std::ofstream(content / "scenes" / "Loading.json") << longTextScene;
+    // The game starts only with the game scene there too.
+    std::ofstream(content / "scenes" / "MainGame.json") << R"({"objects": []})";
     std::string shot = (directory / "longtext.png").string();
     GameRun run = RunGame(directory, "--setting assetsDirectory=" + content.string(),
                           "frames 2\nscreenshot " + shot + "\nquit\n");

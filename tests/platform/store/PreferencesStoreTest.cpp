@@ -1,12 +1,16 @@
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <regex>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "StoreTestKit.h"
 #include "platform/store/PreferencesStore.h"
 #include "support/TempDirectory.h"
 
@@ -87,6 +91,122 @@ TEST(PreferencesStoreTest, AFailedWriteKeepsValuesInMemoryAndLaterSavesCatchUp) 
     EXPECT_EQ(reopened.GetString("Before"), "kept");
     EXPECT_EQ(reopened.GetString("Big").size(), 100000u);
     EXPECT_EQ(reopened.GetInt("Later"), 3);
+}
+
+// A database as an older build or a tool leaves it: rollback journal, not yet WAL.
+void MakeRollbackDatabase(const std::filesystem::path& file) {
+    OtherConnection maker(file);
+    maker.Run("PRAGMA journal_mode=DELETE");
+    maker.Run("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value)");
+    maker.Run("INSERT INTO prefs VALUES ('Coins', 120), ('Name', 'Ann')");
+}
+
+TEST(PreferencesStoreTest, ADatabaseLockedByAnotherProgramIsLeftAloneAndReadOnceItIsFree) {
+    TempDirectory directory;
+    auto file = directory / "prefs.db";
+    MakeRollbackDatabase(file);
+    {
+        OtherConnection holder(file);
+        holder.Run("BEGIN EXCLUSIVE");
+        {
+            PreferencesStore store(file);
+            EXPECT_NE(store.Problem(), "");
+            store.SetInt("Coins", 5);  // this session goes on in memory
+            store.Save();
+            store.Flush();
+            EXPECT_EQ(store.GetInt("Coins"), 5);
+        }
+        holder.Run("COMMIT");
+    }
+    EXPECT_TRUE(FilesStartingWith(directory.Path(), "prefs.db.broken").empty());
+    PreferencesStore store(file);
+    EXPECT_EQ(store.Problem(), "");
+    EXPECT_EQ(store.GetInt("Coins"), 120);
+    EXPECT_EQ(store.GetString("Name"), "Ann");
+}
+
+TEST(PreferencesStoreTest, ASaveDuringACommitThatWaitsOnAnotherProgramsLockIsNotLost) {
+    TempDirectory directory;
+    auto file = directory / "prefs.db";
+    PreferencesStore store(file);
+    OtherConnection holder(file);
+    holder.Run("BEGIN IMMEDIATE");
+    store.SetInt("A", 1);
+    store.Save();
+    // Give the writer time to start its commit, which waits on the lock; a second Save() then
+    // arrives while that commit is under way.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    store.SetInt("B", 2);
+    store.Save();
+    auto flushed = std::async(std::launch::async, [&store] { store.Flush(); });
+    if (flushed.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        holder.Run("COMMIT");
+        store.SetInt("Unstick", 1);
+        store.Save();
+        flushed.wait();
+        FAIL() << "Flush() kept waiting for a write that had already failed";
+    }
+    EXPECT_TRUE(store.LastWriteFailed());  // the lock is still held
+    holder.Run("COMMIT");
+    store.SetInt("C", 3);
+    store.Save();
+    store.Flush();
+    EXPECT_FALSE(store.LastWriteFailed());
+    PreferencesStore reopened(file);
+    for (const char* key : {"A", "B", "C"}) EXPECT_TRUE(reopened.HasKey(key)) << key;
+}
+
+TEST(PreferencesStoreTest, ADamagedKeyIndexIsFoundAtOpeningAndTheValuesGoToAFreshFile) {
+    TempDirectory directory;
+    auto file = directory / "prefs.db";
+    {
+        PreferencesStore store(file);
+        store.SetString("Name", "Ann");
+        store.SetInt("Coins", 120);
+        store.Save();
+    }
+    DamageKeyIndex(file);
+    {
+        PreferencesStore store(file);
+        EXPECT_EQ(store.GetString("Name"), "Ann");
+        store.SetInt("Later", 1);
+        store.Save();
+        store.Flush();
+        EXPECT_FALSE(store.LastWriteFailed());
+        EXPECT_EQ(store.Problem(), "");
+    }
+    EXPECT_EQ(FilesStartingWith(directory.Path(), "prefs.db.broken").size(), 1u);
+    EXPECT_TRUE(OtherConnection(file).QuickCheckPasses());
+    PreferencesStore reopened(file);
+    EXPECT_EQ(reopened.GetString("Name"), "Ann");
+    EXPECT_EQ(reopened.GetInt("Coins"), 120);
+    EXPECT_EQ(reopened.GetInt("Later"), 1);
+}
+
+TEST(PreferencesStoreTest, AWriteThatFindsTheFileDamagedMovesItAsideAndKeepsEveryValue) {
+    TempDirectory directory;
+    auto file = directory / "prefs.db";
+    {
+        PreferencesStore seed(file);
+        seed.SetString("Name", "Ann");
+        seed.SetInt("Coins", 120);
+        seed.Save();
+    }
+    {
+        PreferencesStore store(file);
+        DamageKeyIndex(file);
+        // Another program's write makes the store read the file again rather than its cache.
+        OtherConnection(file).Run("PRAGMA user_version=1");
+        store.SetInt("Coins", 130);
+        store.Save();
+        store.Flush();
+        EXPECT_FALSE(store.LastWriteFailed());
+    }
+    EXPECT_EQ(FilesStartingWith(directory.Path(), "prefs.db.broken").size(), 1u);
+    EXPECT_TRUE(OtherConnection(file).QuickCheckPasses());
+    PreferencesStore reopened(file);
+    EXPECT_EQ(reopened.GetString("Name"), "Ann");
+    EXPECT_EQ(reopened.GetInt("Coins"), 130);
 }
 
 TEST(PreferencesStoreTest, AKillDuringAStreamOfSavesLeavesEitherTheOldOrTheNewValue) {

@@ -51,25 +51,16 @@ void BidiResolver::VisualOrder(std::span<const uint8_t> levels, std::vector<int>
     order.resize(levels.size());
     for (size_t i = 0; i < levels.size(); ++i) order[i] = static_cast<int>(i);
     if (levels.empty()) return;
-    const uint8_t highest = *std::max_element(levels.begin(), levels.end());
-    uint8_t lowestOdd = highest + 1;
-    for (uint8_t level : levels) {
-        if (level % 2 == 1) lowestOdd = std::min(lowestOdd, level);
-    }
-    // From the highest level down to the lowest odd one, every maximal sequence of runs at that
-    // level or above is reversed.
-    for (int level = highest; level >= lowestOdd; --level) {
-        size_t i = 0;
-        while (i < order.size()) {
-            if (levels[order[i]] < level) {
-                ++i;
-                continue;
-            }
-            size_t end = i;
-            while (end < order.size() && levels[order[end]] >= level) ++end;
-            std::reverse(order.begin() + static_cast<long>(i),
-                         order.begin() + static_cast<long>(end));
-            i = end;
-        }
+    const auto length = static_cast<FriBidiStrIndex>(levels.size());
+    // The runs are given as strong characters: FriBidi then only reverses them by level (L2) and
+    // leaves their levels alone (it would reset a line's trailing white space, which the layout
+    // has already left out).
+    runTypes.assign(levels.size(), FRIBIDI_TYPE_LTR);
+    runLevels.resize(levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) runLevels[i] = static_cast<int8_t>(levels[i]);
+    static_assert(sizeof(FriBidiStrIndex) == sizeof(int));
+    if (fribidi_reorder_line(0, runTypes.data(), length, 0, FRIBIDI_PAR_LTR, runLevels.data(),
+                             nullptr, order.data()) == 0) {
+        for (size_t i = 0; i < levels.size(); ++i) order[i] = static_cast<int>(i);
     }
 }

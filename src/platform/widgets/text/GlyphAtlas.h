@@ -3,7 +3,8 @@
 // renderer uploads as textures. Glyphs are rasterised once per font and pixel size. The atlas
 // also keeps which pages the frame being drawn uses: the GlyphCache empties the page used least
 // recently, never one of this frame's, when it needs room and has as many pages as it may keep.
-// Main thread only.
+// One a world, held by its TextLayout service; the pages are memory only, the interface renderer
+// owns the textures made from them. Main thread only.
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,6 @@ struct GlyphAtlasPage {
 
 class GlyphAtlas {
 public:
-    static GlyphAtlas& Shared();
     int PageCount() const { return static_cast<int>(pages.size()); }
     const GlyphAtlasPage& Page(int index) const { return pages[index]; }
     // Grows each time a page is emptied for other glyphs: layouts made before may point at

@@ -10,11 +10,6 @@
 
 #include "platform/widgets/text/TextWarnings.h"
 
-GlyphCache& GlyphCache::Shared() {
-    static GlyphCache shared(GlyphAtlas::Shared());
-    return shared;
-}
-
 GlyphCache::GlyphCache(GlyphAtlas& glyphAtlas, int maxPages)
     : atlas(glyphAtlas), pageLimit(std::max(maxPages, 1)) {}
 
@@ -107,7 +102,7 @@ void GlyphCache::Empty(int page) {
     std::erase_if(glyphs, [page](const auto& entry) { return entry.second.page == page; });
     GlyphAtlasPage& target = atlas.pages[page];
     std::fill(target.alpha.begin(), target.alpha.end(), uint8_t{0});
-    packers[page] = ShelfPacker(target.width, target.height);
+    packers[page] = RectPacker(target.width, target.height);
     target.lastUsedFrame = atlas.frame;
     ++target.version;
     ++atlas.generation;

@@ -17,7 +17,7 @@
 
 #include "platform/widgets/text/FontFace.h"
 #include "platform/widgets/text/GlyphAtlas.h"
-#include "platform/widgets/text/ShelfPacker.h"
+#include "platform/widgets/text/RectPacker.h"
 
 struct FT_Bitmap_;
 
@@ -35,14 +35,13 @@ public:
     // 8 MiB of coverage (and as much texture memory): every label of a few screens at 4x scale.
     static constexpr int defaultPageLimit = 8;
 
-    // Serves the labels; fills GlyphAtlas::Shared().
-    static GlyphCache& Shared();
     explicit GlyphCache(GlyphAtlas& atlas, int pageLimit = defaultPageLimit);
 
     // The glyph `glyphId` of `face`, rasterised into the atlas on first use; its page counts as
     // used in the atlas's current frame.
     const AtlasGlyph& Get(FontFace& face, uint32_t glyphId);
     size_t GlyphCount() const { return glyphs.size(); }
+    const GlyphAtlas& Atlas() const { return atlas; }
 
 private:
     AtlasGlyph Rasterize(FontFace& face, uint32_t glyphId);
@@ -58,5 +57,5 @@ private:
     GlyphAtlas& atlas;
     int pageLimit;
     std::unordered_map<uint64_t, AtlasGlyph> glyphs;  // by face id << 32 | glyph id
-    std::vector<ShelfPacker> packers;                 // one a page
+    std::vector<RectPacker> packers;                  // one a page
 };

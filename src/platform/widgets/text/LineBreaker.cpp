@@ -1,42 +1,30 @@
 #include "platform/widgets/text/LineBreaker.h"
 
-#include <algorithm>
+#include <linebreak.h>
+
+static_assert(sizeof(utf32_t) == sizeof(char32_t));
 
 namespace {
 
-bool IsCjk(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x2FDF) ||
-           (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3100 && c <= 0x31FF) ||
-           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-// Marks that close what comes before them, small kana and the prolonged sound mark: a line
-// never starts with one (kinsoku), nor with Latin closing punctuation.
-bool NeverStartsLine(char32_t c) {
-    constexpr std::u32string_view closing =
-        U",.!?:;)]}%\u00BB\u2019\u201D\u2026\u2025"
-        U"\u3001\u3002\u3005\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301F\u303B"
+// Small kana and the prolonged sound mark: the Unicode class CJ, which the algorithm lets start a
+// line (normal Japanese breaking). These labels follow strict breaking, as Japanese typesetting
+// expects for short text: a line never starts with one unless a space comes before it.
+bool IsSmallKana(char32_t c) {
+    constexpr std::u32string_view smallKana =
         U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
-        U"\u309B\u309C\u309D\u309E"
-        U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6"
-        U"\u30FB\u30FC\u30FD\u30FE"
-        U"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF60";
-    return closing.find(c) != std::u32string_view::npos || (c >= 0x31F0 && c <= 0x31FF);
+        U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u30FC";
+    return smallKana.find(c) != std::u32string_view::npos || (c >= 0x31F0 && c <= 0x31FF) ||
+           (c >= 0xFF67 && c <= 0xFF70);
 }
 
-// Marks that open what follows them: a line never ends with one.
-bool NeverEndsLine(char32_t c) {
-    constexpr std::u32string_view opening =
-        U"([{\u00AB\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301D"
-        U"\uFF08\uFF3B\uFF5B\uFF5F";
-    return opening.find(c) != std::u32string_view::npos;
-}
-
-bool IsLetter(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0x24F) ||
-           (c >= 0x400 && c <= 0x4FF);
+void LoadBreakTables() {
+    // The library's second-level index for large code points (CJK); without it every lookup
+    // of such a character is a search.
+    static const bool loaded = [] {
+        init_linebreak();
+        return true;
+    }();
+    (void)loaded;
 }
 
 int32_t WidthOf(const ShapedParagraph& shaped, int start, int end) {
@@ -45,6 +33,10 @@ int32_t WidthOf(const ShapedParagraph& shaped, int start, int end) {
     return width;
 }
 
+// Reused by every paragraph (main thread only), so steady layouts allocate nothing.
+std::vector<char> libraryBreaks;
+std::vector<uint8_t> breakScratch;
+
 }  // namespace
 
 bool LineBreaker::IsSpace(char32_t c) {
@@ -52,22 +44,32 @@ bool LineBreaker::IsSpace(char32_t c) {
            c == 0x3000;
 }
 
-bool LineBreaker::CanBreakBefore(std::u32string_view paragraph, const ShapedParagraph& shaped,
-                                 int at) {
-    if (!shaped.clusterStarts[at]) return false;
-    const char32_t before = paragraph[at - 1];
-    const char32_t c = paragraph[at];
-    if (IsSpace(c)) return false;  // spaces stay at the end of the line before
-    if (IsSpace(before) || before == 0x200B) return true;
-    if (NeverStartsLine(c) || NeverEndsLine(before)) return false;
-    if (IsCjk(before) || IsCjk(c)) return true;
-    // A hyphen between letters ("Mehr-Spieler") is a place to break as well.
-    return before == '-' && at >= 2 && IsLetter(paragraph[at - 2]) && IsLetter(c);
+void LineBreaker::Opportunities(std::u32string_view paragraph, const ShapedParagraph& shaped,
+                                std::vector<uint8_t>& breakBefore) {
+    const size_t length = paragraph.size();
+    breakBefore.assign(length, 0);
+    if (length < 2) return;
+    LoadBreakTables();
+    libraryBreaks.resize(length);
+    // libunibreak answers per character whether a line may end after it.
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(paragraph.data()), length, nullptr,
+                         libraryBreaks.data());
+    for (size_t at = 1; at < length; ++at) {
+        const char breakAfter = libraryBreaks[at - 1];
+        // A mandatory break cannot occur inside a paragraph (they end at '\n' and U+2028/2029);
+        // anything the library still calls one (a form feed) is only a place to break.
+        const bool allowed =
+            breakAfter == LINEBREAK_ALLOWBREAK || breakAfter == LINEBREAK_MUSTBREAK;
+        if (!allowed || !shaped.clusterStarts[at]) continue;
+        if (IsSmallKana(paragraph[at]) && !IsSpace(paragraph[at - 1])) continue;
+        breakBefore[at] = 1;
+    }
 }
 
 void LineBreaker::Break(std::u32string_view paragraph, const ShapedParagraph& shaped,
                         int32_t maxWidth, std::vector<TextLine>& lines) {
     const int length = static_cast<int>(paragraph.size());
+    if (maxWidth >= 0) Opportunities(paragraph, shaped, breakScratch);
     int start = 0;
     do {
         TextLine line;
@@ -75,11 +77,12 @@ void LineBreaker::Break(std::u32string_view paragraph, const ShapedParagraph& sh
         line.end = length;
         int32_t width = 0;
         int lastBreak = -1;
-        for (int i = start; i < length; ++i) {
-            if (i > start && CanBreakBefore(paragraph, shaped, i)) lastBreak = i;
+        // Without a limit the paragraph is one line: nothing to look for.
+        for (int i = start; maxWidth >= 0 && i < length; ++i) {
+            if (i > start && breakScratch[i]) lastBreak = i;
             const int32_t advance = shaped.advances[i];
             // Only a cluster's start can overflow: its marks come with it.
-            if (maxWidth >= 0 && i > start && shaped.clusterStarts[i] && !IsSpace(paragraph[i]) &&
+            if (i > start && shaped.clusterStarts[i] && !IsSpace(paragraph[i]) &&
                 width + advance > maxWidth) {
                 line.forced = lastBreak < 0;
                 line.end = line.forced ? i : lastBreak;

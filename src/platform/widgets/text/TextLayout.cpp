@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/widgets/text/GlyphAtlas.h"
+#include "platform/widgets/text/GlyphCache.h"
 #include "platform/widgets/text/TextLayoutCache.h"
 #include "platform/widgets/text/TextLayoutEngine.h"
 
@@ -12,17 +13,15 @@ namespace {
 // Enough for every label of several screens; a layout of a typical label is a few kilobytes.
 constexpr size_t cachedLayouts = 512;
 
-TextLayoutEngine& Engine() {
-    static TextLayoutEngine engine;
-    return engine;
-}
-
-TextLayoutCache& Cache() {
-    static TextLayoutCache cache(cachedLayouts);
-    return cache;
-}
-
 }  // namespace
+
+TextLayout::TextLayout()
+    : atlas(std::make_unique<GlyphAtlas>()),
+      glyphs(std::make_unique<GlyphCache>(*atlas)),
+      cache(std::make_unique<TextLayoutCache>(cachedLayouts)),
+      engine(std::make_unique<TextLayoutEngine>(*glyphs)) {}
+
+TextLayout::~TextLayout() = default;
 
 LaidOutText TextLayout::Build(const TextStyle& style, std::string_view text, glm::vec2 box) {
     LaidOutText out;
@@ -32,12 +31,12 @@ LaidOutText TextLayout::Build(const TextStyle& style, std::string_view text, glm
 
 void TextLayout::Build(const TextStyle& style, std::string_view text, glm::vec2 box,
                        LaidOutText& out) {
-    if (const LaidOutText* cached = Cache().Find(style, text, box)) {
+    if (const LaidOutText* cached = cache->Find(style, text, box, atlas->Generation())) {
         out = *cached;
         return;
     }
-    Engine().Build(style, text, box, out);
-    Cache().Store(style, text, box, out, Engine().Paints(), Engine().Palette());
+    engine->Build(style, text, box, out);
+    cache->Store(style, text, box, out, engine->Paints(), engine->Palette());
 }
 
 float TextLayout::DrawnPixelSize(float size, float scale) {
@@ -50,6 +49,6 @@ float TextLayout::UsableScale(float scale) {
     return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
 }
 
-bool TextLayout::Current(const LaidOutText& layout) {
-    return layout.atlasGeneration == GlyphAtlas::Shared().Generation();
+bool TextLayout::Current(const LaidOutText& layout) const {
+    return layout.atlasGeneration == atlas->Generation();
 }

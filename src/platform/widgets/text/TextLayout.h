@@ -5,9 +5,12 @@
 // units (a canvas's reference units); every decision (lines, fitted size) is made in them, while
 // the glyphs are shaped and rasterised at the size the label has on screen (`scale` pixels a
 // unit), so a label looks the same at any scale, only sharper. The result is glyph quads in
-// pixels whose images live in the shared GlyphAtlas; drawing them is the interface renderer's job.
-// Main thread only.
+// pixels whose images live in the GlyphAtlas; drawing them is the interface renderer's job.
+// TextLayout is a world service (world.Services().Get<TextLayout>()) owning the world's glyph
+// atlas, the glyph cache, the layout cache and the engine's buffers, so worlds side by side share
+// none of them. Main thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,17 +70,29 @@ struct LaidOutText {
     uint64_t atlasGeneration = 0;
 };
 
+class GlyphAtlas;
+class GlyphCache;
+class TextLayoutCache;
+class TextLayoutEngine;
+
 class TextLayout {
 public:
+    TextLayout();
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
     // Lays out `text` in a box of `box` layout units. An unknown font falls back to DejaVu Sans
     // (logged once); glyphs a font lacks come from the fallback fonts. A box side of 0 or less sets
     // no limit (no wrapping, nothing to fit). See docs/text.md.
-    static LaidOutText Build(const TextStyle& style, std::string_view text, glm::vec2 box);
+    LaidOutText Build(const TextStyle& style, std::string_view text, glm::vec2 box);
     // The same into `out`, reusing its storage: laying out a text laid out recently (same style,
     // text and box; colours may differ) is a cache hit that copies the quads and allocates
     // nothing once `out` has grown.
-    static void Build(const TextStyle& style, std::string_view text, glm::vec2 box,
-                      LaidOutText& out);
+    void Build(const TextStyle& style, std::string_view text, glm::vec2 box, LaidOutText& out);
+    // The pages the quads' images are in, for the renderer to upload and mark as drawn from.
+    GlyphAtlas& Atlas() { return *atlas; }
+    const GlyphCache& Glyphs() const { return *glyphs; }
     // The pixel size glyphs of `size` layout units are drawn at, `scale` pixels a unit: exactly
     // `size` at scale 1 (1/64 px), otherwise the nearest whole pixel (at least 1), which gives
     // hinting whole pixels to work with and keeps the number of sizes in the atlas small while a
@@ -86,5 +101,12 @@ public:
     // `scale` as layouts use it: 1 when it is not finite or not above 0.
     static float UsableScale(float scale);
     // Whether `layout` still points at its glyphs (see LaidOutText::atlasGeneration).
-    static bool Current(const LaidOutText& layout);
+    bool Current(const LaidOutText& layout) const;
+
+private:
+    // Destroyed from the last up: the engine and the glyph cache before the atlas they point into.
+    std::unique_ptr<GlyphAtlas> atlas;
+    std::unique_ptr<GlyphCache> glyphs;
+    std::unique_ptr<TextLayoutCache> cache;
+    std::unique_ptr<TextLayoutEngine> engine;
 };

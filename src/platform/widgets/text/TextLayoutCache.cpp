@@ -30,12 +30,12 @@ uint64_t TextLayoutCache::Hash(const TextStyle& style, std::string_view text, gl
 }
 
 const LaidOutText* TextLayoutCache::Find(const TextStyle& style, std::string_view text,
-                                         glm::vec2 box) {
+                                         glm::vec2 box, uint64_t atlasGeneration) {
     auto found = byHash.find(Hash(style, text, box));
     if (found == byHash.end()) return nullptr;
     Entry& entry = *found->second;
     if (entry.text != text || entry.box != box || !TextColoring::SameLayout(entry.style, style) ||
-        !TextLayout::Current(entry.layout)) {
+        entry.layout.atlasGeneration != atlasGeneration) {
         return nullptr;
     }
     entries.splice(entries.begin(), entries, found->second);

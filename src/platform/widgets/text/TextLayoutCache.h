@@ -21,8 +21,10 @@ class TextLayoutCache {
 public:
     explicit TextLayoutCache(size_t capacity);
 
-    // The layout stored for these, coloured as `style` says, or nullptr (also when it is stale).
-    const LaidOutText* Find(const TextStyle& style, std::string_view text, glm::vec2 box);
+    // The layout stored for these, coloured as `style` says, or nullptr (also when it is stale:
+    // made before the atlas reached `atlasGeneration`).
+    const LaidOutText* Find(const TextStyle& style, std::string_view text, glm::vec2 box,
+                            uint64_t atlasGeneration);
     // Keeps `layout` with what coloured it (see TextColoring).
     void Store(const TextStyle& style, std::string_view text, glm::vec2 box,
                const LaidOutText& layout, std::span<const GlyphPaint> paints,

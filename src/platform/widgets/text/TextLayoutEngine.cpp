@@ -27,6 +27,8 @@ float ShareBefore(TextAlignV alignment) {
 
 }  // namespace
 
+TextLayoutEngine::TextLayoutEngine(GlyphCache& glyphs) : glyphCache(glyphs) {}
+
 void TextLayoutEngine::Build(const TextStyle& style, std::string_view text, glm::vec2 box,
                              LaidOutText& out) {
     out.quads.clear();
@@ -39,7 +41,7 @@ void TextLayoutEngine::Build(const TextStyle& style, std::string_view text, glm:
         TextWarnings::Once(fmt::format("a scale of {} cannot draw text; using 1", style.scale));
     }
     out.drawnPixelSize = TextLayout::DrawnPixelSize(out.pixelSize, scale);
-    out.atlasGeneration = GlyphAtlas::Shared().Generation();
+    out.atlasGeneration = glyphCache.Atlas().Generation();
     rich.Parse(text, style.richText);
     SplitParagraphs();
     if (style.autoFit) {
@@ -55,7 +57,7 @@ void TextLayoutEngine::Build(const TextStyle& style, std::string_view text, glm:
     Place(style, box * scale, out);
     out.drawnPixelSize = drawnSize;
     // Rasterising may have emptied a page this layout does not use; its quads are current.
-    out.atlasGeneration = GlyphAtlas::Shared().Generation();
+    out.atlasGeneration = glyphCache.Atlas().Generation();
     TextColoring::Apply(style, paints, rich.palette, out.quads);
 }
 
@@ -198,7 +200,7 @@ void TextLayoutEngine::PlaceLine(const Line& line, glm::vec2 origin, float lineT
         pieces.push_back({&run, start, end});
         pieceLevels.push_back(run.level);
     }
-    BidiResolver::VisualOrder(pieceLevels, visualOrder);
+    bidi.VisualOrder(pieceLevels, visualOrder);
     const auto& glyphs = shaped[line.paragraph].glyphs;
     int32_t pen = 0;  // 1/64 px from the line's left end
     for (int index : visualOrder) {
@@ -216,7 +218,7 @@ void TextLayoutEngine::PlaceLine(const Line& line, glm::vec2 origin, float lineT
 
 void TextLayoutEngine::AddQuad(FontFace& face, const ShapedGlyph& glyph, int paragraph,
                                glm::vec2 pen, float lineTop, float lineBottom, LaidOutText& out) {
-    const AtlasGlyph& image = GlyphCache::Shared().Get(face, glyph.glyphId);
+    const AtlasGlyph& image = glyphCache.Get(face, glyph.glyphId);
     if (image.page < 0) return;
     // Whole pixels keep the images as crisp as they were rasterised.
     const glm::vec2 corner{std::round(pen.x) + static_cast<float>(image.bearing.x),

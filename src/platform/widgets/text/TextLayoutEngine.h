@@ -18,8 +18,12 @@
 #include "platform/widgets/text/TextLayout.h"
 #include "platform/widgets/text/TextShaper.h"
 
+class GlyphCache;
+
 class TextLayoutEngine {
 public:
+    // Rasterises into and places glyphs from `glyphs`, which must outlive the engine.
+    explicit TextLayoutEngine(GlyphCache& glyphs);
     void Build(const TextStyle& style, std::string_view text, glm::vec2 box, LaidOutText& out);
     // What coloured the quads of the last Build, for recolouring them later.
     std::span<const GlyphPaint> Paints() const { return paints; }
@@ -60,6 +64,7 @@ private:
 
     RichText rich;
     std::vector<uint8_t> levels;  // bidi level of each character of rich.chars
+    GlyphCache& glyphCache;
     std::vector<Paragraph> paragraphs;
     BidiResolver bidi;
     TextShaper shaper;

@@ -59,7 +59,7 @@ TEST(TextFontLibrary, RegionsOfOneCollectionAreDifferentFacesOfTheSameFile) {
 TEST(TextFontLibrary, AFontThatIsNotInstalledBecomesDejaVuSansWithOneWarning) {
     LogCapture log;
     const TextStyle style = texttest::Style("Tarvolo Missing Sans:style=Bold");
-    const LaidOutText text = TextLayout::Build(style, "Still readable", {400, 100});
+    const LaidOutText text = texttest::Layouts().Build(style, "Still readable", {400, 100});
     EXPECT_EQ(text.quads.size(), 13u);
     EXPECT_TRUE(log.Contains("\"Tarvolo Missing Sans:style=Bold\" is not installed"));
     FontFile* file = FontLibrary::Shared().Resolve("Tarvolo Missing Sans:style=Bold");
@@ -68,7 +68,7 @@ TEST(TextFontLibrary, AFontThatIsNotInstalledBecomesDejaVuSansWithOneWarning) {
     EXPECT_TRUE(file->Location().bold);
 
     const size_t lines = log.Lines();
-    TextLayout::Build(style, "Still readable, again", {400, 100});
+    texttest::Layouts().Build(style, "Still readable, again", {400, 100});
     EXPECT_EQ(log.Lines(), lines);
 }
 
@@ -91,7 +91,8 @@ TEST(TextFontLibrary, TheChainIsTheFontThenDejaVuSansThenNotoSansCjkScEachOnce) 
 TEST(TextFontLibrary, CharactersAFontLacksComeFromTheFallbacks) {
     // DejaVu Sans has no ideographs, Noto Sans CJK no Arabic: both still draw the whole line.
     for (const char* font : {"DejaVu Sans:style=Book", "Noto Sans CJK JP:style=Regular"}) {
-        const LaidOutText text = TextLayout::Build(texttest::Style(font), "直 عربى 7", {600, 100});
+        const LaidOutText text =
+            texttest::Layouts().Build(texttest::Style(font), "直 عربى 7", {600, 100});
         EXPECT_EQ(text.quads.size(), 6u) << font;
         for (const GlyphQuad& quad : text.quads) EXPECT_TRUE(texttest::HasInk(quad)) << font;
     }

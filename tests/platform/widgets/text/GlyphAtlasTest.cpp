@@ -1,5 +1,6 @@
 // The glyph atlas: a glyph is rasterised once, images keep an empty border, pages are packed in
-// shelves, a new page opens when one is full and, at the atlas's limit, a stale one is emptied.
+// a skyline (stb_rect_pack), a new page opens when one is full and, at the atlas's limit, a stale
+// one is emptied.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -13,26 +14,26 @@
 #include "TextTestSupport.h"
 #include "platform/audio/LogCapture.h"
 #include "platform/widgets/text/GlyphCache.h"
-#include "platform/widgets/text/ShelfPacker.h"
+#include "platform/widgets/text/RectPacker.h"
 
 namespace {
 
 std::vector<uint64_t> Versions() {
     std::vector<uint64_t> versions;
-    for (int i = 0; i < GlyphAtlas::Shared().PageCount(); ++i) {
-        versions.push_back(GlyphAtlas::Shared().Page(i).version);
+    for (int i = 0; i < texttest::Layouts().Atlas().PageCount(); ++i) {
+        versions.push_back(texttest::Layouts().Atlas().Page(i).version);
     }
     return versions;
 }
 
 TEST(TextGlyphAtlas, AGlyphIsRasterisedOnceAndReused) {
     const TextStyle style = texttest::Style("DejaVu Sans:style=Book", 31.0f);
-    const LaidOutText first = TextLayout::Build(style, "Reuse me, reuse me", {500, 100});
-    const size_t glyphs = GlyphCache::Shared().GlyphCount();
+    const LaidOutText first = texttest::Layouts().Build(style, "Reuse me, reuse me", {500, 100});
+    const size_t glyphs = texttest::Layouts().Glyphs().GlyphCount();
     const auto versions = Versions();
     // Another box, so that the layout is built again rather than found.
-    const LaidOutText second = TextLayout::Build(style, "Reuse me, reuse me", {501, 100});
-    EXPECT_EQ(GlyphCache::Shared().GlyphCount(), glyphs);
+    const LaidOutText second = texttest::Layouts().Build(style, "Reuse me, reuse me", {501, 100});
+    EXPECT_EQ(texttest::Layouts().Glyphs().GlyphCount(), glyphs);
     EXPECT_EQ(Versions(), versions);
     ASSERT_EQ(first.quads.size(), second.quads.size());
     // "e" four times over, one image.
@@ -41,11 +42,11 @@ TEST(TextGlyphAtlas, AGlyphIsRasterisedOnceAndReused) {
 }
 
 TEST(TextGlyphAtlas, ImagesLieInsideTheirPageWithAnEmptyBorder) {
-    const LaidOutText text =
-        TextLayout::Build(texttest::Style("DejaVu Sans:style=Bold", 33.0f), "WMQ@#", {500, 100});
+    const LaidOutText text = texttest::Layouts().Build(
+        texttest::Style("DejaVu Sans:style=Bold", 33.0f), "WMQ@#", {500, 100});
     ASSERT_EQ(text.quads.size(), 5u);
     for (const GlyphQuad& quad : text.quads) {
-        const GlyphAtlasPage& page = GlyphAtlas::Shared().Page(quad.page);
+        const GlyphAtlasPage& page = texttest::Layouts().Atlas().Page(quad.page);
         ASSERT_EQ(page.alpha.size(), static_cast<size_t>(page.width * page.height));
         const int x0 = static_cast<int>(std::lround(quad.uvMin.x * page.width)) - 1;
         const int y0 = static_cast<int>(std::lround(quad.uvMin.y * page.height)) - 1;
@@ -146,8 +147,8 @@ TEST(TextGlyphAtlas, AGlyphLargerThanAPageIsSkippedWithAWarning) {
     EXPECT_TRUE(log.Contains("too big for the glyph atlas"));
 }
 
-TEST(TextShelfPacker, PlacesRectanglesWithoutOverlapUntilThePageIsFull) {
-    ShelfPacker packer(256, 256);
+TEST(TextRectPacker, PlacesRectanglesWithoutOverlapUntilThePageIsFull) {
+    RectPacker packer(256, 256);
     struct Placed {
         glm::ivec2 corner;
         glm::ivec2 size;

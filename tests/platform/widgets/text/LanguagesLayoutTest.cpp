@@ -33,7 +33,7 @@ TEST_P(TextLanguageLayout, DrawsEveryCharacterInsideTheBox) {
                                  Sample{texts.fontFamilyB, texts.menuNoteKeys}}) {
         TextStyle style = texttest::Style(sample.font, 26.0f);
         const glm::vec2 box{320.0f, 200.0f};
-        const LaidOutText text = TextLayout::Build(style, sample.text, box);
+        const LaidOutText text = texttest::Layouts().Build(style, sample.text, box);
         ASSERT_FALSE(text.quads.empty()) << sample.text;
         EXPECT_LE(text.extent.x, box.x) << sample.text;
         EXPECT_LE(text.extent.y, box.y) << sample.text;

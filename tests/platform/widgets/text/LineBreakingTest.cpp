@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TextTestSupport.h"
+#include "platform/widgets/text/LineBreaker.h"
 #include "platform/widgets/text/Utf8.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(TextLineBreaking, ALongSentenceWrapsAtSpacesWithinTheWidth) {
         "Run along the rooftops, dodge the trains and collect every coin you can find";
     const TextStyle style = Style("DejaVu Sans:style=Book", 24.0f);
     const glm::vec2 box{220.0f, 400.0f};
-    const LaidOutText text = TextLayout::Build(style, sentence, box);
+    const LaidOutText text = texttest::Layouts().Build(style, sentence, box);
     EXPECT_GE(text.lineCount, 4);
     EXPECT_LE(text.extent.x, box.x);
     const auto lines = QuadsByLine(text, style);
@@ -58,7 +59,7 @@ TEST(TextLineBreaking, ALongSentenceWrapsAtSpacesWithinTheWidth) {
 TEST(TextLineBreaking, WithoutWrappingOnlyNewlinesBreak) {
     TextStyle style = Style();
     style.wrap = false;
-    const LaidOutText text = TextLayout::Build(
+    const LaidOutText text = texttest::Layouts().Build(
         style, "a line far wider than its little box\nsecond\n\nfourth", {50, 50});
     EXPECT_EQ(text.lineCount, 4);
     EXPECT_GT(text.extent.x, 50.0f);
@@ -68,7 +69,7 @@ TEST(TextLineBreaking, CjkTextWrapsBetweenCharactersWithoutSpaces) {
     const std::string sentence = "下のボタンを押して無料のカギをゲットしよう";
     const TextStyle style = Style("Noto Sans CJK JP:style=Regular", 24.0f);
     const glm::vec2 box{130.0f, 400.0f};
-    const LaidOutText text = TextLayout::Build(style, sentence, box);
+    const LaidOutText text = texttest::Layouts().Build(style, sentence, box);
     EXPECT_GE(text.lineCount, 4);
     const auto lines = QuadsByLine(text, style);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -84,7 +85,7 @@ TEST(TextLineBreaking, AClosingMarkNeverStartsALine) {
     // Five ideographs fit a line; the sixth character, 。, must not begin the next one.
     const std::string sentence = "一二三四五。六七";
     const TextStyle style = Style("Noto Sans CJK SC:style=Regular", 20.0f);
-    const LaidOutText text = TextLayout::Build(style, sentence, {100.5f, 400.0f});
+    const LaidOutText text = texttest::Layouts().Build(style, sentence, {100.5f, 400.0f});
     const int fullStop = static_cast<int>(sentence.find("。"));
     for (const auto& line : QuadsByLine(text, style)) {
         ASSERT_FALSE(line.empty());
@@ -99,7 +100,7 @@ TEST(TextLineBreaking, AWordWiderThanTheBoxIsSplitBetweenClustersOnly) {
     for (int i = 0; i < 12; ++i) word += "x\u0302";
     const TextStyle style = Style("DejaVu Sans:style=Book", 24.0f);
     const glm::vec2 box{60.0f, 400.0f};
-    const LaidOutText text = TextLayout::Build(style, word, box);
+    const LaidOutText text = texttest::Layouts().Build(style, word, box);
     EXPECT_GE(text.lineCount, 3);
     EXPECT_LE(text.extent.x, box.x);
     for (const auto& line : QuadsByLine(text, style)) {
@@ -108,6 +109,62 @@ TEST(TextLineBreaking, AWordWiderThanTheBoxIsSplitBetweenClustersOnly) {
         for (const GlyphQuad& quad : line) (quad.max.y - quad.min.y > 10.0f ? bases : marks)++;
         EXPECT_EQ(bases, marks);
     }
+}
+
+// Where lines may start, marked '|' in the text: each character its own cluster.
+struct BreakCase {
+    const char* name;
+    std::u32string_view marked;
+};
+
+TEST(TextLineBreaker, BreaksWhereTheUnicodeRulesAllow) {
+    const BreakCase cases[] = {
+        {"spaces", U"Run |along |the |roof"},
+        {"hyphen between words", U"Mehr-|Spieler |e-|mail |α-|β"},
+        {"a minus sign stays with its number", U"x |-5 |+33"},
+        {"currency and percent stay with the number", U"$100 |100% |€5"},
+        {"French space before ? and !", U"Prêt ? |Partez !"},
+        {"brackets and quotes", U"x |(y) |z |“go |now” |ok"},
+        {"zero width space", U"ab​|cd"},
+        {"ideographs and closing marks", U"一|二。|三，|四"},
+        {"corner brackets", U"文|「引|用」|で|す"},
+        {"small kana and the long vowel mark never start a line", U"ちょっ|と|待っ|てー"},
+        {"full-width prefix and suffix stay with the number", U"￥１|０|０|と|５％|で|す"},
+        {"Hangul between syllables", U"한|국|어 |문|장"},
+        {"Arabic at spaces, its question mark kept", U"كيف |حالك؟ |١٢٪ |نعم"},
+    };
+    for (const BreakCase& c : cases) {
+        std::u32string text;
+        std::vector<uint8_t> expected;
+        for (char32_t ch : c.marked) {
+            if (ch == U'|') {
+                expected.back() = 1;
+                continue;
+            }
+            text += ch;
+            expected.push_back(0);
+        }
+        // expected[i] marks a break after character i; LineBreaker answers before it.
+        expected.insert(expected.begin(), 0);
+        expected.pop_back();
+        ShapedParagraph shaped;
+        shaped.advances.assign(text.size(), 64);
+        shaped.clusterStarts.assign(text.size(), 1);
+        std::vector<uint8_t> breaks;
+        LineBreaker::Opportunities(text, shaped, breaks);
+        EXPECT_EQ(breaks, expected) << c.name;
+    }
+}
+
+TEST(TextLineBreaker, NeverBreaksInsideACluster) {
+    // "ab cd" where the space and 'c' belong to one cluster (as a ligature across them would).
+    const std::u32string text = U"ab cd";
+    ShapedParagraph shaped;
+    shaped.advances = {64, 64, 128, 0, 64};
+    shaped.clusterStarts = {1, 1, 1, 0, 1};
+    std::vector<uint8_t> breaks;
+    LineBreaker::Opportunities(text, shaped, breaks);
+    EXPECT_EQ(breaks, (std::vector<uint8_t>{0, 0, 0, 0, 0}));
 }
 
 }  // namespace

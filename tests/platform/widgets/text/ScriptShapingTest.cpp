@@ -27,12 +27,12 @@ TEST(TextArabicShaping, JoinedLettersTakeOtherFormsThanAlone) {
     const TextStyle style = Style("DejaVu Sans:style=Book", 32.0f);
     std::set<std::pair<float, float>> alone;
     for (const char* letter : {"ع", "ر", "ب", "ى"}) {
-        const LaidOutText text = TextLayout::Build(style, letter, wideBox);
+        const LaidOutText text = texttest::Layouts().Build(style, letter, wideBox);
         ASSERT_EQ(text.quads.size(), 1u);
         alone.insert(UvKey(text.quads[0]));
     }
     // ع initial, ر final, ب initial, ى final: not one of them is its isolated form.
-    const LaidOutText word = TextLayout::Build(style, "عربى", wideBox);
+    const LaidOutText word = texttest::Layouts().Build(style, "عربى", wideBox);
     ASSERT_EQ(word.quads.size(), 4u);
     for (const GlyphQuad& quad : word.quads) EXPECT_FALSE(alone.contains(UvKey(quad)));
 }
@@ -40,7 +40,7 @@ TEST(TextArabicShaping, JoinedLettersTakeOtherFormsThanAlone) {
 TEST(TextArabicShaping, RunsRightToLeftAndANumberInsideKeepsItsOrder) {
     const std::string text = "عربى 2026";  // four 2-byte letters, a space, then the digits
     const LaidOutText laid =
-        TextLayout::Build(Style("DejaVu Sans:style=Book", 32.0f), text, wideBox);
+        texttest::Layouts().Build(Style("DejaVu Sans:style=Book", 32.0f), text, wideBox);
     ASSERT_EQ(laid.quads.size(), 8u);
     // The letters from right to left: the first one read is the rightmost.
     for (int letter = 1; letter < 4; ++letter) {
@@ -61,8 +61,8 @@ TEST(TextArabicShaping, RunsRightToLeftAndANumberInsideKeepsItsOrder) {
 
 TEST(TextArabicShaping, AColourTagInsideAWordDoesNotBreakItsJoining) {
     const TextStyle style = Style("DejaVu Sans:style=Book", 32.0f);
-    const LaidOutText plain = TextLayout::Build(style, "عربى", wideBox);
-    const LaidOutText tagged = TextLayout::Build(style, "ع<color=red>رب</color>ى", wideBox);
+    const LaidOutText plain = texttest::Layouts().Build(style, "عربى", wideBox);
+    const LaidOutText tagged = texttest::Layouts().Build(style, "ع<color=red>رب</color>ى", wideBox);
     ASSERT_EQ(plain.quads.size(), tagged.quads.size());
     for (size_t i = 0; i < plain.quads.size(); ++i) {
         EXPECT_EQ(plain.quads[i].min, tagged.quads[i].min);
@@ -73,7 +73,7 @@ TEST(TextArabicShaping, AColourTagInsideAWordDoesNotBreakItsJoining) {
 
 TEST(TextLeftToRight, ArabicInsideKeepsTheLineLeftToRight) {
     const std::string text = "Hi عربى!";  // H i space, four 2-byte letters from byte 3, '!'
-    const LaidOutText laid = TextLayout::Build(Style(), text, wideBox);
+    const LaidOutText laid = texttest::Layouts().Build(Style(), text, wideBox);
     ASSERT_EQ(laid.quads.size(), 7u);
     const float wordLeft = QuadsOf(laid, 9).at(0).min.x;
     const float wordRight = QuadsOf(laid, 3).at(0).max.x;
@@ -94,7 +94,7 @@ class TextVietnameseMarks : public testing::TestWithParam<MarkCase> {};
 
 TEST_P(TextVietnameseMarks, SitWhereTheFontPositionsThem) {
     const LaidOutText text =
-        TextLayout::Build(Style("DejaVu Sans:style=Book", 48.0f), GetParam().text, wideBox);
+        texttest::Layouts().Build(Style("DejaVu Sans:style=Book", 48.0f), GetParam().text, wideBox);
     ASSERT_EQ(text.quads.size(), 2u);
     // One cluster: the base first, then its mark.
     const GlyphQuad& base = text.quads[0];
@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(BaseAndMark, TextVietnameseMarks,
 
 TEST(TextVietnameseMarks, DecomposedTextLooksLikePrecomposedText) {
     const TextStyle style = Style("DejaVu Sans:style=Bold", 40.0f);
-    const LaidOutText composed = TextLayout::Build(style, "Chạm để chơi ỐỀỮ", wideBox);
-    const LaidOutText decomposed = TextLayout::Build(
+    const LaidOutText composed = texttest::Layouts().Build(style, "Chạm để chơi ỐỀỮ", wideBox);
+    const LaidOutText decomposed = texttest::Layouts().Build(
         style, "Cha\u0323m đe\u0302\u0309 cho\u031Bi O\u0302\u0301E\u0302\u0300U\u031B\u0303",
         wideBox);
     ASSERT_EQ(composed.quads.size(), decomposed.quads.size());
@@ -129,7 +129,7 @@ TEST(TextVietnameseMarks, DecomposedTextLooksLikePrecomposedText) {
 
 TEST(TextCjkRegions, AnIdeographTakesTheShapeOfItsFontsRegion) {
     auto imageIn = [](const char* font, const char* text) {
-        const LaidOutText laid = TextLayout::Build(Style(font, 48.0f), text, wideBox);
+        const LaidOutText laid = texttest::Layouts().Build(Style(font, 48.0f), text, wideBox);
         return GlyphImage(laid.quads.at(0));
     };
     // 直 is drawn differently in Japan and in mainland China, and so is 骨; a digit is not.
@@ -144,7 +144,8 @@ TEST(TextCjkRegions, AnIdeographTakesTheShapeOfItsFontsRegion) {
 
 TEST(TextCjkRegions, KoreanAndJapaneseLabelsDrawHangulAndKanaFromTheirOwnFace) {
     for (const char* font : {"Noto Sans CJK KR:style=Bold", "Noto Sans CJK JP:style=Bold"}) {
-        const LaidOutText laid = TextLayout::Build(Style(font, 30.0f), "탭하여 タップ", wideBox);
+        const LaidOutText laid =
+            texttest::Layouts().Build(Style(font, 30.0f), "탭하여 タップ", wideBox);
         EXPECT_EQ(laid.quads.size(), 6u) << font;
         for (const GlyphQuad& quad : laid.quads) EXPECT_TRUE(texttest::HasInk(quad)) << font;
     }

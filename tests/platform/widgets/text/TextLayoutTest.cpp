@@ -8,6 +8,8 @@
 
 #include "TextTestSupport.h"
 #include "platform/audio/LogCapture.h"
+#include "platform/core/World.h"
+#include "platform/widgets/text/GlyphCache.h"
 #include "platform/widgets/text/TextLayoutCache.h"
 #include "platform/widgets/text/TextLayoutEngine.h"
 
@@ -41,11 +43,11 @@ TEST_P(TextAlignment, MovesTheLinesByTheirShareOfTheRoomLeft) {
     const AlignCase& c = GetParam();
     const glm::vec2 box{300.0f, 200.0f};
     for (const char* sample : {"Tap to play", "انقر للعب"}) {
-        const LaidOutText reference = TextLayout::Build(Style(), sample, box);
+        const LaidOutText reference = texttest::Layouts().Build(Style(), sample, box);
         TextStyle style = Style();
         style.alignH = c.alignH;
         style.alignV = c.alignV;
-        const LaidOutText text = TextLayout::Build(style, sample, box);
+        const LaidOutText text = texttest::Layouts().Build(style, sample, box);
         EXPECT_NEAR(Left(text) - Left(reference), (box.x - reference.extent.x) * c.shareX, 1.0f)
             << sample;
         EXPECT_NEAR(Top(text) - Top(reference), (box.y - reference.extent.y) * c.shareY, 1.0f)
@@ -64,7 +66,7 @@ TEST(TextAlignment, EachLineIsAlignedOnItsOwn) {
     TextStyle style = Style();
     style.alignH = TextAlignH::right;
     const LaidOutText text =
-        TextLayout::Build(style, "a much longer first line\nshort", {400, 100});
+        texttest::Layouts().Build(style, "a much longer first line\nshort", {400, 100});
     const GlyphQuad lastOfFirst = QuadsOf(text, 23).at(0);
     const GlyphQuad lastOfSecond = QuadsOf(text, 29).at(0);
     EXPECT_NEAR(lastOfFirst.max.x, lastOfSecond.max.x, 3.0f);
@@ -89,7 +91,7 @@ TEST_P(TextAutoFit, TakesTheLargestSizeThatFits) {
     style.autoFit = true;
     style.minPixelSize = 8.0f;
     style.wrap = c.wrap;
-    const LaidOutText text = TextLayout::Build(style, c.text, c.box);
+    const LaidOutText text = texttest::Layouts().Build(style, c.text, c.box);
     EXPECT_LT(text.pixelSize, 48.0f);
     EXPECT_GE(text.pixelSize, 8.0f);
     EXPECT_LE(text.extent.x, c.box.x);
@@ -99,7 +101,7 @@ TEST_P(TextAutoFit, TakesTheLargestSizeThatFits) {
     TextStyle larger = style;
     larger.autoFit = false;
     larger.pixelSize = text.pixelSize + 1.0f;
-    const LaidOutText tooLarge = TextLayout::Build(larger, c.text, c.box);
+    const LaidOutText tooLarge = texttest::Layouts().Build(larger, c.text, c.box);
     EXPECT_TRUE(tooLarge.extent.x > c.box.x || tooLarge.extent.y > c.box.y ||
                 tooLarge.lineCount > text.lineCount);
 }
@@ -115,9 +117,9 @@ TEST(TextAutoFit, ATextThatFitsKeepsItsSizeAndOneThatCannotStopsAtTheMinimum) {
     TextStyle style = Style("DejaVu Sans:style=Book", 30.0f);
     style.autoFit = true;
     style.minPixelSize = 14.0f;
-    EXPECT_EQ(TextLayout::Build(style, "OK", {200, 60}).pixelSize, 30.0f);
+    EXPECT_EQ(texttest::Layouts().Build(style, "OK", {200, 60}).pixelSize, 30.0f);
     const LaidOutText squeezed =
-        TextLayout::Build(style, "far too long a text for such a tiny box", {40, 20});
+        texttest::Layouts().Build(style, "far too long a text for such a tiny box", {40, 20});
     EXPECT_EQ(squeezed.pixelSize, 14.0f);
     EXPECT_FALSE(squeezed.quads.empty());
 }
@@ -126,7 +128,7 @@ TEST(TextColorTags, ColourExactlyTheTaggedWords) {
     TextStyle style = Style();
     style.color = Color{0.2f, 0.3f, 0.4f, 1.0f};
     const std::string text = "Get <color=green>FREE KEYS</color> and <color=#ff000080>more</color>";
-    const LaidOutText laid = TextLayout::Build(style, text, {600, 100});
+    const LaidOutText laid = texttest::Layouts().Build(style, text, {600, 100});
     const size_t green = text.find("FREE");
     const size_t red = text.find("more");
     ASSERT_EQ(laid.quads.size(), 18u);
@@ -143,7 +145,7 @@ TEST(TextColorTags, ColourExactlyTheTaggedWords) {
 TEST(TextColorTags, TheStylesAlphaFadesTaggedWordsToo) {
     TextStyle style = Style();
     style.color = Color{1, 1, 1, 0.5f};
-    const LaidOutText laid = TextLayout::Build(style, "<color=lime>x</color>", {100, 100});
+    const LaidOutText laid = texttest::Layouts().Build(style, "<color=lime>x</color>", {100, 100});
     ASSERT_EQ(laid.quads.size(), 1u);
     EXPECT_EQ(laid.quads[0].top, (Color{0, 1, 0, 0.5f}));
 }
@@ -153,7 +155,8 @@ TEST(TextGradient, BlendsFromTheColourAtALinesTopToTheBottomColourAtItsFoot) {
     style.gradient = true;
     style.color = Color{1, 1, 1, 1};
     style.gradientBottom = Color{0, 0, 0, 1};
-    const LaidOutText text = TextLayout::Build(style, "H<color=red>H</color>\nH", {300, 200});
+    const LaidOutText text =
+        texttest::Layouts().Build(style, "H<color=red>H</color>\nH", {300, 200});
     ASSERT_EQ(text.quads.size(), 3u);
     const GlyphQuad first = QuadsOf(text, 0).at(0);
     const GlyphQuad second = QuadsOf(text, 22).at(0);
@@ -168,57 +171,59 @@ TEST(TextGradient, BlendsFromTheColourAtALinesTopToTheBottomColourAtItsFoot) {
 TEST(TextBadInput, UnknownTagsAndBrokenUtf8AreShownAndReported) {
     LogCapture log;
     const LaidOutText unknown =
-        TextLayout::Build(Style(), "<b>bold</b> <color=green>open", {600, 100});
+        texttest::Layouts().Build(Style(), "<b>bold</b> <color=green>open", {600, 100});
     EXPECT_EQ(unknown.quads.size(), 28u);  // every character of the tags, shown as text
     EXPECT_TRUE(log.Contains("unknown tag '<b>'"));
     EXPECT_TRUE(log.Contains("unclosed tag '<color=green>'"));
 
-    const LaidOutText broken = TextLayout::Build(Style(),
-                                                 "ab\xFF"
-                                                 "cd\xE2\x82",
-                                                 {600, 100});
+    const LaidOutText broken = texttest::Layouts().Build(Style(),
+                                                         "ab\xFF"
+                                                         "cd\xE2\x82",
+                                                         {600, 100});
     EXPECT_EQ(broken.quads.size(), 6u);  // two replacement characters among the letters
     EXPECT_TRUE(log.Contains("broken UTF-8 in \"ab\\xFFcd\\xE2\\x82\""));
 }
 
 TEST(TextBadInput, EmptyTextAndEmptyBoxesLayOutWithoutHarm) {
-    EXPECT_TRUE(TextLayout::Build(Style(), "", {100, 100}).quads.empty());
-    EXPECT_EQ(TextLayout::Build(Style(), "", {100, 100}).lineCount, 0);
-    EXPECT_EQ(TextLayout::Build(Style(), "\n", {100, 100}).lineCount, 2);
+    EXPECT_TRUE(texttest::Layouts().Build(Style(), "", {100, 100}).quads.empty());
+    EXPECT_EQ(texttest::Layouts().Build(Style(), "", {100, 100}).lineCount, 0);
+    EXPECT_EQ(texttest::Layouts().Build(Style(), "\n", {100, 100}).lineCount, 2);
     TextStyle style = Style();
     style.autoFit = true;
-    const LaidOutText unbounded = TextLayout::Build(style, "no box at all", {0, 0});
+    const LaidOutText unbounded = texttest::Layouts().Build(style, "no box at all", {0, 0});
     EXPECT_EQ(unbounded.pixelSize, style.pixelSize);
     EXPECT_EQ(unbounded.lineCount, 1);
     style.pixelSize = 0.0f;
-    EXPECT_FALSE(TextLayout::Build(style, "zero size", {100, 100}).quads.empty());
+    EXPECT_FALSE(texttest::Layouts().Build(style, "zero size", {100, 100}).quads.empty());
 }
 
 TEST(TextRelayout, TheSameLabelLaysOutTheSameAndADifferentBoxAnew) {
     const TextStyle style = Style();
     LaidOutText first;
-    TextLayout::Build(style, "steady label", {200, 50}, first);
+    texttest::Layouts().Build(style, "steady label", {200, 50}, first);
     LaidOutText again;
-    TextLayout::Build(style, "steady label", {200, 50}, again);
+    texttest::Layouts().Build(style, "steady label", {200, 50}, again);
     ASSERT_EQ(first.quads.size(), again.quads.size());
     for (size_t i = 0; i < first.quads.size(); ++i)
         EXPECT_EQ(first.quads[i].min, again.quads[i].min);
     TextStyle centered = style;
     centered.alignH = TextAlignH::center;
-    const LaidOutText moved = TextLayout::Build(centered, "steady label", {200, 50});
+    const LaidOutText moved = texttest::Layouts().Build(centered, "steady label", {200, 50});
     EXPECT_GT(moved.quads[0].min.x, first.quads[0].min.x);
 }
 
 TEST(TextRelayout, AColourChangeRecoloursTheLaidOutQuads) {
     const std::string label = "Fade <color=#ff000080>me</color>\nout";
     TextStyle style = Style("DejaVu Sans:style=Book", 30.0f);
-    const LaidOutText before = TextLayout::Build(style, label, {300, 100});
+    const LaidOutText before = texttest::Layouts().Build(style, label, {300, 100});
     style.color = Color{0.5f, 0.5f, 1.0f, 0.25f};
     style.gradient = true;
     style.gradientBottom = Color{0, 0, 0, 0};
-    const LaidOutText after = TextLayout::Build(style, label, {300, 100});
+    const LaidOutText after = texttest::Layouts().Build(style, label, {300, 100});
+    GlyphAtlas atlas;
+    GlyphCache glyphs(atlas);
     LaidOutText fresh;
-    TextLayoutEngine().Build(style, label, {300, 100}, fresh);
+    TextLayoutEngine(glyphs).Build(style, label, {300, 100}, fresh);
     ASSERT_EQ(after.quads.size(), before.quads.size());
     ASSERT_EQ(after.quads.size(), fresh.quads.size());
     for (size_t i = 0; i < after.quads.size(); ++i) {
@@ -228,6 +233,21 @@ TEST(TextRelayout, AColourChangeRecoloursTheLaidOutQuads) {
     }
 }
 
+TEST(TextLayoutService, EachWorldLaysOutIntoItsOwnAtlas) {
+    World first;
+    World second;
+    TextLayout& firstLayouts = first.Services().Get<TextLayout>();
+    TextLayout& secondLayouts = second.Services().Get<TextLayout>();
+    const LaidOutText text = firstLayouts.Build(Style(), "Only the first world", {400, 100});
+    ASSERT_FALSE(text.quads.empty());
+    EXPECT_GT(firstLayouts.Atlas().PageCount(), 0);
+    EXPECT_GT(firstLayouts.Glyphs().GlyphCount(), 0u);
+    EXPECT_TRUE(firstLayouts.Current(text));
+    EXPECT_EQ(secondLayouts.Atlas().PageCount(), 0);
+    EXPECT_EQ(secondLayouts.Glyphs().GlyphCount(), 0u);
+    EXPECT_EQ(&first.Services().Get<TextLayout>(), &firstLayouts);
+}
+
 TEST(TextLayoutCache, KeepsTheLayoutsUsedLast) {
     TextLayoutCache cache(2);
     const TextStyle style = Style();
@@ -235,16 +255,16 @@ TEST(TextLayoutCache, KeepsTheLayoutsUsedLast) {
     layout.lineCount = 1;
     cache.Store(style, "a", {10, 10}, layout, {}, {});
     cache.Store(style, "b", {10, 10}, layout, {}, {});
-    EXPECT_NE(cache.Find(style, "a", {10, 10}), nullptr);
+    EXPECT_NE(cache.Find(style, "a", {10, 10}, 0), nullptr);
     cache.Store(style, "c", {10, 10}, layout, {}, {});
     EXPECT_EQ(cache.Size(), 2u);
-    EXPECT_EQ(cache.Find(style, "b", {10, 10}), nullptr);
-    EXPECT_NE(cache.Find(style, "a", {10, 10}), nullptr);
-    EXPECT_NE(cache.Find(style, "c", {10, 10}), nullptr);
-    EXPECT_EQ(cache.Find(style, "c", {11, 10}), nullptr);
+    EXPECT_EQ(cache.Find(style, "b", {10, 10}, 0), nullptr);
+    EXPECT_NE(cache.Find(style, "a", {10, 10}, 0), nullptr);
+    EXPECT_NE(cache.Find(style, "c", {10, 10}, 0), nullptr);
+    EXPECT_EQ(cache.Find(style, "c", {11, 10}, 0), nullptr);
     TextStyle bigger = style;
     bigger.pixelSize += 1.0f;
-    EXPECT_EQ(cache.Find(bigger, "c", {10, 10}), nullptr);
+    EXPECT_EQ(cache.Find(bigger, "c", {10, 10}, 0), nullptr);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ bool Whole(float value) {
 
 // The size of a quad's image in its atlas page, texels.
 glm::vec2 ImageSize(const GlyphQuad& quad) {
-    const GlyphAtlasPage& page = GlyphAtlas::Shared().Page(quad.page);
+    const GlyphAtlasPage& page = texttest::Layouts().Atlas().Page(quad.page);
     return glm::round((quad.uvMax - quad.uvMin) * glm::vec2(page.width, page.height));
 }
 
@@ -46,9 +46,9 @@ TEST_P(TextScale, KeepsTheLinesAndDrawsTheGlyphsAtTheScaledSize) {
                                "انقر مرتين للعب 2026"}) {
         SCOPED_TRACE(sample);
         style.scale = 1.0f;
-        const LaidOutText reference = TextLayout::Build(style, sample, box);
+        const LaidOutText reference = texttest::Layouts().Build(style, sample, box);
         style.scale = scale;
-        const LaidOutText scaled = TextLayout::Build(style, sample, box);
+        const LaidOutText scaled = texttest::Layouts().Build(style, sample, box);
 
         // Every decision is the one made in layout units.
         ASSERT_GE(reference.lineCount, 2);

@@ -1,5 +1,6 @@
 #pragma once
-// What the text tests share: styles, reading a quad's glyph image back from the atlas, and
+// What the text tests share: one TextLayout service (as a world would hold it; its atlas and
+// caches warm across the tests), styles, reading a quad's glyph image back from the atlas, and
 // telling which line a quad is on.
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,11 @@
 
 namespace texttest {
 
+inline TextLayout& Layouts() {
+    static TextLayout layouts;
+    return layouts;
+}
+
 inline TextStyle Style(std::string font = "DejaVu Sans:style=Book", float pixelSize = 24.0f) {
     TextStyle style;
     style.fontFamily = std::move(font);
@@ -22,7 +28,7 @@ inline TextStyle Style(std::string font = "DejaVu Sans:style=Book", float pixelS
 
 // The coverage values under a quad, row by row.
 inline std::vector<uint8_t> GlyphImage(const GlyphQuad& quad) {
-    const GlyphAtlasPage& page = GlyphAtlas::Shared().Page(quad.page);
+    const GlyphAtlasPage& page = Layouts().Atlas().Page(quad.page);
     const int x0 = static_cast<int>(std::lround(quad.uvMin.x * page.width));
     const int y0 = static_cast<int>(std::lround(quad.uvMin.y * page.height));
     const int x1 = static_cast<int>(std::lround(quad.uvMax.x * page.width));

@@ -1,0 +1,297 @@
+#include "platform/physics/PhysicsBody.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+int LayerOf(const GameObject& object) {
+    return std::clamp(object.Layer(), 0, Layers::count - 1);
+}
+
+glm::vec3 AbsoluteScale(const Transform& transform) {
+    return glm::abs(transform.LossyScale());
+}
+
+}  // namespace
+
+uint64_t PhysicsBody::BuildHash(const Collider& collider) {
+    glm::vec3 scale = AbsoluteScale(collider.GetTransform());
+    float values[] = {collider.center.x,
+                      collider.center.y,
+                      collider.center.z,
+                      scale.x,
+                      scale.y,
+                      scale.z,
+                      collider.isTrigger ? 1.0f : 0.0f};
+    return Collider::HashFloats(collider.ShapeHash(), values, 7);
+}
+
+Placement PhysicsBody::RelativePlacement(const GameObject& object, const GameObject& ancestor) {
+    if (&object == &ancestor) return {};
+    glm::mat4 chain(1.0f);
+    glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    for (const GameObject* link = &object; link && link != &ancestor; link = link->Parent()) {
+        chain = link->GetTransform().LocalMatrix() * chain;
+        rotation = link->GetTransform().localRotation * rotation;
+    }
+    // The ancestor's own scale stretches the offsets (its rotation is the body's).
+    glm::vec3 position = ancestor.GetTransform().LossyScale() * glm::vec3(chain[3]);
+    return {position, glm::normalize(rotation)};
+}
+
+PhysicsBody::PhysicsBody(Rigidbody& body, std::span<Collider* const> solids)
+    : owner(body.GetGameObject()), rigidbody(&body), parts(solids.begin(), solids.end()) {
+    const Transform& transform = owner.GetTransform();
+    layer = LayerOf(owner);
+    kinematicBuilt = body.isKinematic;
+    freezeBuilt = body.freezeRotation;
+    massBuilt = body.mass;
+
+    compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Collider& part = *parts[i];
+        glm::vec3 scale = AbsoluteScale(part.GetTransform());
+        placements.push_back(RelativePlacement(part.GetGameObject(), owner));
+        const Placement& placement = placements.back();
+        shapes.emplace_back(part.MakeShape(scale));
+        glm::vec3 offset = placement.position + placement.rotation * (part.center * scale);
+        compound->addChildShape(btTransform(ToBullet(placement.rotation), ToBullet(offset)),
+                                shapes.back().get());
+        part.body = this;
+        part.childIndex = static_cast<int>(i);
+        part.builtHash = BuildHash(part);
+    }
+
+    float mass = 0.0f;
+    btVector3 inertia(0, 0, 0);
+    if (!body.isKinematic) {
+        mass = body.mass;
+        if (!(mass > 0.0f)) {
+            spdlog::warn("Rigidbody on {}: mass {} is not positive; using 1 kg", owner.Name(),
+                         body.mass);
+            mass = 1.0f;
+        }
+        if (parts.empty()) {
+            inertia.setValue(0.1f * mass, 0.1f * mass, 0.1f * mass);  // a small ball's
+        } else {
+            compound->calculateLocalInertia(mass, inertia);
+        }
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    auto* made = new btRigidBody(info);
+    object.reset(made);
+
+    // A body rebuilt mid-flight keeps its physics pose rather than the blended drawn one.
+    bool keepsPose = body.hasPose && transform.Position() == body.writtenPosition &&
+                     transform.Rotation() == body.writtenRotation;
+    btTransform pose =
+        keepsPose ? btTransform(ToBullet(body.currentRotation), ToBullet(body.currentPosition))
+                  : TransformPose();
+    made->setWorldTransform(pose);
+    made->setInterpolationWorldTransform(pose);
+    if (!keepsPose) {
+        body.hasPose = true;
+        body.previousPosition = body.currentPosition = body.writtenPosition = transform.Position();
+        body.previousRotation = body.currentRotation = body.writtenRotation = transform.Rotation();
+    }
+    if (body.isKinematic) {
+        made->setCollisionFlags(made->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        made->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        made->setLinearVelocity(ToBullet(body.velocity));
+        made->setAngularVelocity(ToBullet(body.angularVelocity));
+        body.syncedVelocity = body.velocity;
+        body.syncedAngularVelocity = body.angularVelocity;
+        if (body.freezeRotation) made->setAngularFactor(0.0f);
+        // Gravity is handed over every step, by the body's own flag.
+        made->setFlags(made->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    }
+    made->setUserPointer(this);
+    body.body = this;
+}
+
+PhysicsBody::PhysicsBody(Collider& collider, Rigidbody* followed)
+    : owner(followed ? followed->GetGameObject() : collider.GetGameObject()),
+      follows(followed),
+      lone(&collider) {
+    builtScale = AbsoluteScale(collider.GetTransform());
+    layer = LayerOf(collider.GetGameObject());
+    triggerBuilt = collider.isTrigger;
+    shapes.emplace_back(collider.MakeShape(builtScale));
+    object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(shapes.back().get());
+    int flags =
+        followed ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    if (followed) object->setActivationState(DISABLE_DEACTIVATION);
+    object->setWorldTransform(TransformPose());
+    object->setUserPointer(this);
+    collider.body = this;
+    collider.childIndex = 0;
+    collider.builtHash = BuildHash(collider);
+}
+
+PhysicsBody::~PhysicsBody() {
+    if (rigidbody) rigidbody->body = nullptr;
+    if (lone) lone->body = nullptr;
+    for (Collider* part : parts) part->body = nullptr;
+}
+
+PhysicsBody* PhysicsBody::Of(const btCollisionObject* bulletObject) {
+    return bulletObject ? static_cast<PhysicsBody*>(bulletObject->getUserPointer()) : nullptr;
+}
+
+bool PhysicsBody::IsDynamic() const {
+    return rigidbody && !kinematicBuilt;
+}
+
+bool PhysicsBody::IsKinematic() const {
+    return rigidbody && kinematicBuilt;
+}
+
+bool PhysicsBody::Interpolates() const {
+    return IsDynamic() && rigidbody->interpolation == RigidbodyInterpolation::interpolate;
+}
+
+Collider* PhysicsBody::ColliderAt(int childIndex) const {
+    if (lone) return lone;
+    if (childIndex < 0 || childIndex >= static_cast<int>(parts.size())) return nullptr;
+    return parts[static_cast<size_t>(childIndex)];
+}
+
+bool PhysicsBody::Changed() const {
+    if (LayerOf(lone ? lone->GetGameObject() : owner) != layer) return true;
+    if (rigidbody && (rigidbody->isKinematic != kinematicBuilt ||
+                      rigidbody->freezeRotation != freezeBuilt || rigidbody->mass != massBuilt)) {
+        return true;
+    }
+    if (lone) return BuildHash(*lone) != lone->builtHash;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Collider& part = *parts[i];
+        if (BuildHash(part) != part.builtHash) return true;
+        // A collider below the body that moved within it (the body's own never does).
+        if (&part.GetGameObject() != &owner &&
+            RelativePlacement(part.GetGameObject(), owner) != placements[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+btTransform PhysicsBody::TransformPose() const {
+    if (!lone) {
+        const Transform& transform = owner.GetTransform();
+        return btTransform(ToBullet(transform.Rotation()), ToBullet(transform.Position()));
+    }
+    const Transform& own = lone->GetTransform();
+    glm::vec3 position = own.Position();
+    glm::quat rotation = own.Rotation();
+    if (follows && follows->body && follows->body->IsDynamic() && follows->hasPose) {
+        // A following trigger goes where its body is in the physics world, not where it is drawn.
+        Placement placement = RelativePlacement(lone->GetGameObject(), owner);
+        position = follows->currentPosition + follows->currentRotation * placement.position;
+        rotation = follows->currentRotation * placement.rotation;
+    }
+    position += rotation * (lone->center * builtScale);
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+void PhysicsBody::Place() {
+    if (!IsDynamic()) {
+        // Kinematic bodies: Bullet works their velocity out from this pose and the last step's.
+        object->setWorldTransform(TransformPose());
+        if (rigidbody) {
+            rigidbody->previousPosition = rigidbody->currentPosition;
+            rigidbody->previousRotation = rigidbody->currentRotation;
+            rigidbody->currentPosition = owner.GetTransform().Position();
+            rigidbody->currentRotation = owner.GetTransform().Rotation();
+        }
+        return;
+    }
+    const Transform& transform = owner.GetTransform();
+    glm::vec3 position = transform.Position();
+    glm::quat rotation = transform.Rotation();
+    if (position == rigidbody->writtenPosition && rotation == rigidbody->writtenRotation) return;
+    // Game code moved the body: it jumps there, with nothing to blend from.
+    btTransform pose(ToBullet(rotation), ToBullet(position));
+    auto* body = BulletRigidBody();
+    body->setWorldTransform(pose);
+    body->setInterpolationWorldTransform(pose);
+    body->activate(true);
+    rigidbody->previousPosition = rigidbody->currentPosition = rigidbody->writtenPosition =
+        position;
+    rigidbody->previousRotation = rigidbody->currentRotation = rigidbody->writtenRotation =
+        rotation;
+}
+
+void PhysicsBody::PushMotion(const glm::vec3& gravity) {
+    if (!IsDynamic()) return;
+    Rigidbody& state = *rigidbody;
+    btRigidBody& body = *BulletRigidBody();
+    body.setDamping(std::clamp(state.drag, 0.0f, 1.0f), std::clamp(state.angularDrag, 0.0f, 1.0f));
+    body.setGravity(state.useGravity ? ToBullet(gravity) : btVector3(0, 0, 0));
+    if (state.wakeRequested) {
+        state.wakeRequested = false;
+        body.activate(true);
+    }
+    if (state.velocity != state.syncedVelocity) {
+        body.setLinearVelocity(ToBullet(state.velocity));
+        body.activate(true);
+    }
+    if (state.angularVelocity != state.syncedAngularVelocity) {
+        body.setAngularVelocity(ToBullet(state.angularVelocity));
+        body.activate(true);
+    }
+    if (state.pendingForce != glm::vec3(0.0f)) {
+        body.applyCentralForce(ToBullet(state.pendingForce));
+        state.pendingForce = glm::vec3(0.0f);
+        body.activate(true);
+    }
+    // Last, so that nothing above wakes it again.
+    if (state.sleepRequested) {
+        state.sleepRequested = false;
+        state.velocity = state.syncedVelocity = glm::vec3(0.0f);
+        state.angularVelocity = state.syncedAngularVelocity = glm::vec3(0.0f);
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.setActivationState(ISLAND_SLEEPING);
+    }
+}
+
+void PhysicsBody::PullPose() {
+    if (!IsDynamic()) return;
+    Rigidbody& state = *rigidbody;
+    btRigidBody& body = *BulletRigidBody();
+    const btTransform& pose = body.getWorldTransform();
+    state.previousPosition = state.currentPosition;
+    state.previousRotation = state.currentRotation;
+    state.currentPosition = ToGlm(pose.getOrigin());
+    state.currentRotation = ToGlm(pose.getRotation());
+    WritePose(state.currentPosition, state.currentRotation);
+    state.velocity = state.syncedVelocity = ToGlm(body.getLinearVelocity());
+    state.angularVelocity = state.syncedAngularVelocity = ToGlm(body.getAngularVelocity());
+    state.sleeping = !body.isActive();
+}
+
+void PhysicsBody::DrawInterpolated(float fraction) {
+    if (!Interpolates() || !rigidbody->hasPose) return;
+    Rigidbody& state = *rigidbody;
+    WritePose(glm::mix(state.previousPosition, state.currentPosition, fraction),
+              glm::slerp(state.previousRotation, state.currentRotation, fraction));
+}
+
+void PhysicsBody::WritePose(const glm::vec3& position, const glm::quat& rotation) {
+    Transform& transform = owner.GetTransform();
+    transform.SetPosition(position);
+    transform.SetRotation(rotation);
+    // Read back: a parent's transform may round the values, and Place compares with these.
+    rigidbody->writtenPosition = transform.Position();
+    rigidbody->writtenRotation = transform.Rotation();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// One object in the Bullet world, for the physics layer's own use (it includes Bullet; nothing
+// outside src/platform/physics includes it). Either a rigidbody's body, whose compound shape
+// holds the solid colliders of its object and of the descendants no nearer rigidbody claims, or
+// a collider of its own: a static collider, or a trigger following the rigidbody above it.
+// Its owner is the rigidbody's object, or the static collider's. Built from the components'
+// fields and rebuilt by PhysicsWorld when they change; it never outlives the components it
+// names, because disabling any of them removes every body of the owner.
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+// Where an object sits in the frame of an ancestor (or itself): metres and a rotation.
+struct Placement {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool operator==(const Placement&) const = default;
+};
+
+class PhysicsBody {
+public:
+    // The body of a rigidbody, shaped by solid colliders on its object or below it.
+    PhysicsBody(Rigidbody& rigidbody, std::span<Collider* const> solids);
+    // A collider of its own; `follows` is the rigidbody it belongs to, if any.
+    PhysicsBody(Collider& collider, Rigidbody* follows);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    // The body a Bullet object stands for (its user pointer), or nullptr for a query's own.
+    static PhysicsBody* Of(const btCollisionObject* object);
+
+    GameObject& Owner() const { return owner; }
+    btCollisionObject& Bullet() { return *object; }
+    // The Bullet rigid body, for a rigidbody's body; nullptr otherwise.
+    btRigidBody* BulletRigidBody() {
+        return rigidbody ? static_cast<btRigidBody*>(object.get()) : nullptr;
+    }
+    int Layer() const { return layer; }
+    bool IsDynamic() const;
+    bool IsKinematic() const;
+    bool IsTrigger() const { return lone && triggerBuilt; }
+    // It is or follows a rigidbody.
+    bool HasRigidbody() const { return rigidbody || follows; }
+    bool Interpolates() const;
+    // The collider a contact or hit names: a compound child index, ignored for a lone collider.
+    Collider* ColliderAt(int childIndex) const;
+
+    // Whether the components' fields, scale or layer differ from what it was built with.
+    bool Changed() const;
+    // Puts static, kinematic and following bodies where their Transforms say; moves a dynamic
+    // body only when game code moved its Transform.
+    void Place();
+    // Hands a dynamic body's velocity, forces, gravity, damping and sleep requests to Bullet.
+    void PushMotion(const glm::vec3& gravity);
+    // Reads a dynamic body's pose and velocity back after a step and writes its Transform.
+    void PullPose();
+    // Draws an interpolated body `fraction` of the way from its previous to its latest pose.
+    void DrawInterpolated(float fraction);
+
+private:
+    static uint64_t BuildHash(const Collider& collider);
+    // From local fields only, so that it reads the same while the ancestor moves.
+    static Placement RelativePlacement(const GameObject& object, const GameObject& ancestor);
+    btTransform TransformPose() const;
+    void WritePose(const glm::vec3& position, const glm::quat& rotation);
+
+    GameObject& owner;
+    Rigidbody* rigidbody = nullptr;     // the rigidbody this body simulates
+    Rigidbody* follows = nullptr;       // the rigidbody a lone trigger moves with
+    Collider* lone = nullptr;           // the collider of a lone body
+    std::vector<Collider*> parts;       // a rigidbody's colliders, by compound child index
+    std::vector<Placement> placements;  // each part's object in the owner's frame, as built
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionObject> object;
+    glm::vec3 builtScale{1.0f};  // a lone collider's object scale, as built
+    int layer = 0;
+    bool triggerBuilt = false;
+    bool kinematicBuilt = false;
+    bool freezeBuilt = false;
+    float massBuilt = 0.0f;
+};

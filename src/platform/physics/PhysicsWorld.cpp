@@ -1,0 +1,431 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <array>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+// Points closer than this count as touching: Bullet keeps points a little apart, and a body
+// resting on another hovers within a hair of it.
+constexpr float touchDistance = 0.01f;
+// Rays longer than this are cut to it: Bullet's precision ends long before infinity.
+constexpr float longestRay = 100000.0f;
+
+using LayerMasks = std::array<uint32_t, Layers::count>;
+
+PhysicsBody* BodyOf(const btBroadphaseProxy* proxy) {
+    return PhysicsBody::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// Whether Bullet should look at a pair at all. The matrix decides first. A dynamic body meets
+// everything; two bodies that never move by physics only matter when one is a trigger and one
+// is a rigidbody (a kinematic pickup sliding through a static trigger, say).
+bool BodiesMeet(const PhysicsBody& a, const PhysicsBody& b, const LayerMasks& masks) {
+    if (&a.Owner() == &b.Owner()) return false;
+    if (!(masks[static_cast<size_t>(a.Layer())] & (1u << b.Layer()))) return false;
+    if (a.IsDynamic() || b.IsDynamic()) return true;
+    return (a.IsTrigger() || b.IsTrigger()) && (a.HasRigidbody() || b.HasRigidbody());
+}
+
+struct MatrixFilter : btOverlapFilterCallback {
+    const LayerMasks* masks = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                 btBroadphaseProxy* proxy1) const override {
+        PhysicsBody* a = BodyOf(proxy0);
+        PhysicsBody* b = BodyOf(proxy1);
+        return a && b && BodiesMeet(*a, *b, *masks);
+    }
+};
+
+bool QueryAccepts(const btBroadphaseProxy* proxy, uint32_t layerMask, QueryTriggers triggers) {
+    PhysicsBody* body = BodyOf(proxy);
+    if (!body || !(layerMask & (1u << body->Layer()))) return false;
+    return triggers == QueryTriggers::collide || !body->IsTrigger();
+}
+
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, uint32_t mask, QueryTriggers which)
+        : ClosestRayResultCallback(from, to), layerMask(mask), triggers(which) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return QueryAccepts(proxy, layerMask, triggers);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
+        // Within a compound the triangle index names the child shape.
+        childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    uint32_t layerMask;
+    QueryTriggers triggers;
+    int childIndex = -1;
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(const btCollisionObject& probe, std::vector<Collider*>& found, uint32_t mask,
+                    QueryTriggers which)
+        : query(probe), results(found), layerMask(mask), triggers(which) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return QueryAccepts(proxy, layerMask, triggers);
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
+                             int index0, const btCollisionObjectWrapper* wrap1, int,
+                             int index1) override {
+        if (point.getDistance() > 0.0f) return 0;
+        bool firstIsProbe = wrap0->getCollisionObject() == &query;
+        PhysicsBody* body = PhysicsBody::Of(firstIsProbe ? wrap1->getCollisionObject()
+                                                         : wrap0->getCollisionObject());
+        Collider* collider = body ? body->ColliderAt(firstIsProbe ? index1 : index0) : nullptr;
+        if (collider && std::find(results.begin(), results.end(), collider) == results.end()) {
+            results.push_back(collider);
+        }
+        return 0;
+    }
+    const btCollisionObject& query;
+    std::vector<Collider*>& results;
+    uint32_t layerMask;
+    QueryTriggers triggers;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    Impl() {
+        filter.masks = &layerMasks;
+        layerMasks.fill(allLayers);
+        dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+        dynamics.setGravity(ToBullet(gravity));
+        bodies.reserve(1024);
+        changed.reserve(256);
+        colliders.reserve(16);
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    MatrixFilter filter;
+    LayerMasks layerMasks;
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    std::vector<Ref<GameObject>> changed;  // objects whose bodies are built anew before use
+    size_t changedDone = 0;                // how many of them this pass has rebuilt
+    std::vector<Collider*> colliders;      // scratch for a rebuild
+    ContactTracker contacts;
+    uint64_t nextColliderId = 1;
+};
+
+PhysicsWorld::PhysicsWorld(World& owner)
+    : world(owner), impl(std::make_unique<Impl>()), registration(world.AddSystem(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    registration.Reset();
+    impl->contacts.Clear();
+    for (auto& body : impl->bodies) impl->dynamics.removeCollisionObject(&body->Bullet());
+    impl->bodies.clear();
+}
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+    if (PhysicsWorld* found = Find(world)) return *found;
+    return world.Services().Emplace<PhysicsWorld>(world);
+}
+
+PhysicsWorld* PhysicsWorld::Find(World& world) {
+    return world.Services().Find<PhysicsWorld>();
+}
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    impl->gravity = gravity;
+    impl->dynamics.setGravity(ToBullet(gravity));
+}
+
+glm::vec3 PhysicsWorld::Gravity() const {
+    return impl->gravity;
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (layerA < 0 || layerA >= Layers::count || layerB < 0 || layerB >= Layers::count) {
+        spdlog::error("SetLayerCollision({}, {}): layers run 0..{}", layerA, layerB,
+                      Layers::count - 1);
+        return;
+    }
+    auto set = [&](int row, int column) {
+        uint32_t bit = 1u << column;
+        uint32_t& mask = impl->layerMasks[static_cast<size_t>(row)];
+        mask = collide ? (mask | bit) : (mask & ~bit);
+    };
+    set(layerA, layerB);
+    set(layerB, layerA);
+    // Bullet keeps the pairs it already has: bodies are built anew so every pair is looked at
+    // again under the new matrix.
+    for (auto& body : impl->bodies) MarkChanged(body->Owner());
+}
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= Layers::count || layerB < 0 || layerB >= Layers::count) {
+        return false;
+    }
+    return (impl->layerMasks[static_cast<size_t>(layerA)] & (1u << layerB)) != 0;
+}
+
+size_t PhysicsWorld::BodyCount() const {
+    return impl->bodies.size();
+}
+
+// ---- bodies ---------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    collider.id = impl->nextColliderId++;
+    MarkChanged(collider.GetGameObject());
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    collider.id = 0;
+    if (collider.body) {
+        GameObject& owner = collider.body->Owner();
+        RemoveBodiesOf(owner);
+        MarkChanged(owner);
+    }
+}
+
+void PhysicsWorld::AddRigidbody(Rigidbody& rigidbody) {
+    rigidbody.registered = true;
+    MarkChanged(rigidbody.GetGameObject());
+}
+
+void PhysicsWorld::RemoveRigidbody(Rigidbody& rigidbody) {
+    rigidbody.registered = false;
+    GameObject& object = rigidbody.GetGameObject();
+    RemoveBodiesOf(object);
+    // Its colliders, below it too, become static or join a rigidbody further up.
+    std::vector<Collider*>& colliders = impl->colliders;
+    colliders.clear();
+    object.GetComponentsInChildren(colliders, /*includeInactive=*/true);
+    for (Collider* collider : colliders) MarkChanged(collider->GetGameObject());
+    MarkChanged(object);
+}
+
+void PhysicsWorld::MarkChanged(GameObject& object) {
+    // Only objects still waiting count: one already rebuilt in this pass may need it again.
+    auto& changed = impl->changed;
+    for (size_t i = impl->changedDone; i < changed.size(); ++i) {
+        if (changed[i] == &object) return;
+    }
+    changed.emplace_back(&object);
+}
+
+void PhysicsWorld::RemoveBodiesOf(GameObject& object) {
+    // Bodies go at once, not at the next step: they name components that may be about to go.
+    std::erase_if(impl->bodies, [&](const std::unique_ptr<PhysicsBody>& body) {
+        if (&body->Owner() != &object) return false;
+        impl->dynamics.removeCollisionObject(&body->Bullet());
+        return true;
+    });
+}
+
+void PhysicsWorld::ApplyChanges() {
+    for (auto& body : impl->bodies) {
+        if (body->Changed()) MarkChanged(body->Owner());
+    }
+    // Rebuilds may add more objects to the list: they are built in this pass too.
+    for (impl->changedDone = 0; impl->changedDone < impl->changed.size();) {
+        Ref<GameObject> next = impl->changed[impl->changedDone++];
+        if (GameObject* object = next.Get()) Rebuild(*object);
+    }
+    impl->changed.clear();
+    impl->changedDone = 0;
+}
+
+namespace {
+
+Rigidbody* RegisteredRigidbody(const GameObject& object) {
+    Rigidbody* rigidbody = object.GetComponent<Rigidbody>();
+    return rigidbody && PhysicsWorld::IsRegistered(*rigidbody) ? rigidbody : nullptr;
+}
+
+// The rigidbody on the object or the nearest above it.
+Rigidbody* NearestRigidbody(const GameObject& object) {
+    for (const GameObject* link = &object; link; link = link->Parent()) {
+        if (Rigidbody* rigidbody = RegisteredRigidbody(*link)) return rigidbody;
+    }
+    return nullptr;
+}
+
+// The registered colliders on `object` and, when `descend`, below it down to (not into)
+// objects with rigidbodies of their own.
+void GatherColliders(GameObject& object, bool descend, std::vector<Collider*>& out) {
+    size_t first = out.size();
+    object.GetComponents(out);
+    out.erase(
+        std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                       [](Collider* collider) { return !PhysicsWorld::IsRegistered(*collider); }),
+        out.end());
+    if (!descend) return;
+    for (GameObject* child : object.Children()) {
+        if (child->ActiveInHierarchy() && !RegisteredRigidbody(*child)) {
+            GatherColliders(*child, true, out);
+        }
+    }
+}
+
+}  // namespace
+
+bool PhysicsWorld::IsRegistered(const Collider& collider) {
+    return collider.id != 0;
+}
+
+bool PhysicsWorld::IsRegistered(const Rigidbody& rigidbody) {
+    return rigidbody.registered;
+}
+
+void PhysicsWorld::Rebuild(GameObject& changedObject) {
+    // A collider below a rigidbody is part of that body: the body is what is built anew.
+    Rigidbody* rigidbody = NearestRigidbody(changedObject);
+    GameObject& object = rigidbody ? rigidbody->GetGameObject() : changedObject;
+    RemoveBodiesOf(object);
+    if (object.IsDestroying() || !object.ActiveInHierarchy()) return;
+    std::vector<Collider*>& colliders = impl->colliders;
+    colliders.clear();
+    GatherColliders(object, rigidbody != nullptr, colliders);
+    // Colliders may still be in bodies built before this rigidbody came (as static colliders
+    // or in a body further up): those bodies go and are built again without them.
+    for (Collider* collider : colliders) {
+        if (!collider->body) continue;
+        GameObject& previousOwner = collider->body->Owner();
+        RemoveBodiesOf(previousOwner);
+        MarkChanged(previousOwner);
+    }
+
+    auto add = [&](std::unique_ptr<PhysicsBody> body) {
+        if (body->BulletRigidBody()) {
+            impl->dynamics.addRigidBody(body->BulletRigidBody(), 1, -1);
+        } else {
+            impl->dynamics.addCollisionObject(&body->Bullet(), 1, -1);
+        }
+        impl->bodies.push_back(std::move(body));
+    };
+    if (rigidbody) {
+        // The rigidbody's shape is its solid colliders; its triggers follow it on their own.
+        auto triggersBegin = std::stable_partition(colliders.begin(), colliders.end(),
+                                                   [](Collider* c) { return !c->isTrigger; });
+        add(std::make_unique<PhysicsBody>(
+            *rigidbody, std::span<Collider* const>(colliders.begin(), triggersBegin)));
+        for (auto it = triggersBegin; it != colliders.end(); ++it) {
+            add(std::make_unique<PhysicsBody>(**it, rigidbody));
+        }
+    } else {
+        for (Collider* collider : colliders) {
+            add(std::make_unique<PhysicsBody>(*collider, nullptr));
+        }
+    }
+}
+
+void PhysicsWorld::PlaceBodies() {
+    // Dynamic bodies first: triggers that follow them take their poses.
+    for (auto& body : impl->bodies) {
+        if (body->IsDynamic()) body->Place();
+    }
+    for (auto& body : impl->bodies) {
+        if (!body->IsDynamic()) body->Place();
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    ApplyChanges();
+    PlaceBodies();
+    impl->dynamics.updateAabbs();
+}
+
+// ---- the step -------------------------------------------------------------------------------
+
+void PhysicsWorld::AfterFixedStep(World& stepping) {
+    (void)stepping;
+    Step();
+}
+
+void PhysicsWorld::Step() {
+    ApplyChanges();
+    PlaceBodies();
+    for (auto& body : impl->bodies) body->PushMotion(impl->gravity);
+    // One step of exactly the fixed step: with no substeps Bullet neither accumulates time nor
+    // interpolates poses of its own (the drawn pose is blended in AfterFixedSteps).
+    impl->dynamics.stepSimulation(GameTime::fixedDeltaTime, 0, GameTime::fixedDeltaTime);
+    for (auto& body : impl->bodies) body->PullPose();
+    CollectContacts();
+    impl->contacts.Dispatch();
+}
+
+void PhysicsWorld::CollectContacts() {
+    ContactTracker& contacts = impl->contacts;
+    contacts.BeginStep();
+    btCollisionDispatcher& dispatcher = impl->dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        PhysicsBody* body0 = PhysicsBody::Of(manifold->getBody0());
+        PhysicsBody* body1 = PhysicsBody::Of(manifold->getBody1());
+        if (!body0 || !body1) continue;
+        for (int j = 0; j < manifold->getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold->getContactPoint(j);
+            if (point.getDistance() > touchDistance) continue;
+            Collider* a = body0->ColliderAt(point.m_index0);
+            Collider* b = body1->ColliderAt(point.m_index1);
+            if (!a || !b) continue;
+            glm::vec3 middle =
+                0.5f * (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB()));
+            // Bullet's normal lies on B and points toward A.
+            contacts.Add(*a, *b, middle, ToGlm(point.m_normalWorldOnB), point.getDistance());
+        }
+    }
+}
+
+void PhysicsWorld::AfterFixedSteps(World& stepped) {
+    float fraction = stepped.Time().interpolationFraction;
+    for (auto& body : impl->bodies) body->DrawInterpolated(fraction);
+}
+
+// ---- queries --------------------------------------------------------------------------------
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, uint32_t layerMask, QueryTriggers triggers) {
+    float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f)) return false;
+    SyncTransforms();
+    float distance = std::min(maxDistance, longestRay);
+    glm::vec3 end = origin + direction / length * distance;
+    RayCallback callback(ToBullet(origin), ToBullet(end), layerMask, triggers);
+    impl->dynamics.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
+    if (!callback.hasHit()) return false;
+    PhysicsBody* body = PhysicsBody::Of(callback.m_collisionObject);
+    Collider* collider = body ? body->ColliderAt(callback.childIndex) : nullptr;
+    if (!collider) return false;
+    hit.point = ToGlm(callback.m_hitPointWorld);
+    hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
+    hit.distance = callback.m_closestHitFraction * distance;
+    hit.collider = collider;
+    hit.rigidbody = collider->AttachedRigidbody();
+    return true;
+}
+
+int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
+                                std::vector<Collider*>& results, uint32_t layerMask,
+                                QueryTriggers triggers) {
+    results.clear();
+    if (!(radius > 0.0f)) return 0;
+    SyncTransforms();
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+    OverlapCallback callback(probe, results, layerMask, triggers);
+    impl->dynamics.contactTest(&probe, callback);
+    return static_cast<int>(results.size());
+}

@@ -1,6 +1,0 @@
-#include "platform/widgets/text/GlyphAtlas.h"
-
-GlyphAtlas& GlyphAtlas::Shared() {
-    static GlyphAtlas shared;
-    return shared;
-}
