@@ -6,21 +6,11 @@
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "runner/CameraController.h"
 #include "runner/HeroAnimation.h"
 #include "state/Modules.h"
-
-namespace {
-
-bool Between(TypeAniRun value, TypeAniRun first, TypeAniRun last) {
-    return value >= first && value <= last;
-}
-
-bool Flying() {
-    return Modules::useRocket || Modules::useJumper || Modules::useCable;
-}
-
-}  // namespace
 
 void HeroController::Reflect(FieldVisitor& v) {
     v.Field("idHero", idHero);
@@ -99,16 +89,76 @@ void HeroController::Reflect(FieldVisitor& v) {
     v.Field("numSpeedAct", numSpeedAct);
     v.Field("mesAniRunNow", mesAniRunNow);
     v.Field("typeAniRun", typeAniRun);
+    v.Field("pointCheckRay", pointCheckRay);
+    v.Field("pointShowHero", pointShowHero);
+    v.Field("moveLeftRight", moveLeftRight);
+    v.Field("speedMoveLeftRight", speedMoveLeftRight);
+    v.Field("speedMoveBack", speedMoveBack);
+    v.Field("jumpNormalHeight", jumpNormalHeight);
+    v.Field("speedJumpNormal", speedJumpNormal);
+    v.Field("jumpPowerHeight", jumpPowerHeight);
+    v.Field("speedJumpPower", speedJumpPower);
+    v.Field("jumpRocketHeight", jumpRocketHeight);
+    v.Field("jumpJumperHeight", jumpJumperHeight);
+    v.Field("jumpCableHeight", jumpCableHeight);
+    v.Field("speedJumpRocket", speedJumpRocket);
+    v.Field("speedJumpJumper", speedJumpJumper);
+    v.Field("speedJumpCable", speedJumpCable);
+    v.Field("jumpBonusHeight", jumpBonusHeight);
+    v.Field("speedJumpBonus", speedJumpBonus);
+    v.Field("balloonHeight", balloonHeight);
+    v.Field("speedBalloonFly", speedBalloonFly);
+    v.Field("mySkis", mySkis);
     v.Field("myCollider", myCollider);
     v.Field("originScaleY", originScaleY);
     v.Field("originScaleX", originScaleX);
     v.Field("originPointY", originPointY);
     v.Field("statusHero", statusHero);
     v.Field("onlyShowMenu", onlyShowMenu);
+    v.Field("addMoreMove", addMoreMove);
     v.Field("isDown", isDown);
+    v.Field("mesStartMove", mesStartMove);
+    v.Field("speedMove", speedMove);
+    v.Field("doneMoveLeftRight", doneMoveLeftRight);
+    v.Field("stopMoveLeftRight", stopMoveLeftRight);
+    v.Field("sightCheckMove", sightCheckMove);
+    v.Field("mesStartJump", mesStartJump);
+    v.Field("speedJump", speedJump);
+    v.Field("doneJumpHero", doneJumpHero);
+    v.Field("checkFalling", checkFalling);
+    v.Field("timeLerpJump", timeLerpJump);
+    v.Field("maxHeightJump", maxHeightJump);
+    v.Field("timeBeginJump", timeBeginJump);
+    v.Field("timeFallJumper", timeFallJumper);
+    v.Field("countTimeFallJumper", countTimeFallJumper);
+    v.Field("timeFallPower", timeFallPower);
+    v.Field("countTimeFallPower", countTimeFallPower);
+    v.Field("timeFallNormal", timeFallNormal);
+    v.Field("countTimeFallNormal", countTimeFallNormal);
     v.Field("hideMeshBonus", hideMeshBonus);
     v.Field("overBonusRoad", overBonusRoad);
+    v.Field("mesStartBack", mesStartBack);
+    v.Field("speedBack", speedBack);
+    v.Field("doneBackHero", doneBackHero);
+    v.Field("sightCheckBack", sightCheckBack);
+    v.Field("handleJumpSkisWall", handleJumpSkisWall);
+    v.Field("oldPointBefore", oldPointBefore);
+    v.Field("numberLaneOld", numberLaneOld);
+    v.Field("numberLaneNew", numberLaneNew);
+    v.Field("typeCollider", typeCollider);
+    v.Field("checkEnterExitCol", checkEnterExitCol);
+    v.Field("listCollCheck", listCollCheck);
+    v.Field("valueChallenge", valueChallenge);
+    v.Field("indexChallenge", indexChallenge);
+    v.Field("itemCamera", itemCamera);
     v.Field("skisHide", skisHide);
+    v.Field("skisNow", skisNow);
+    v.Field("myHotAirBalloon", myHotAirBalloon);
+    v.Field("speedFlying", speedFlying);
+    v.Field("timeFlying", timeFlying);
+    v.Field("runTimeFlying", runTimeFlying);
+    v.Field("isFlying", isFlying);
+    v.Field("mesFlyBalloon", mesFlyBalloon);
 }
 
 void HeroController::DeclareMethods(MethodTable<HeroController>& table) {
@@ -121,6 +171,19 @@ void HeroController::DeclareMethods(MethodTable<HeroController>& table) {
     table.Add("CheckAniAllowJump", &HeroController::CheckAniAllowJump);
     table.Add("CheckAniAllowDown", &HeroController::CheckAniAllowDown);
     table.Add("CheckAniAllowSkis", &HeroController::CheckAniAllowSkis);
+    table.Add("SetupShowMenu", &HeroController::SetupShowMenu);
+    table.Add("ReStart", &HeroController::ReStart);
+    table.Add("ResetStatus", &HeroController::ResetStatus);
+    table.Add("MoveLeft", &HeroController::MoveLeft);
+    table.Add("MoveRight", &HeroController::MoveRight);
+    table.Add("MoveUp", &HeroController::MoveUp);
+    table.Add("MoveDown", &HeroController::MoveDown);
+    table.Add("JumpHero", &HeroController::JumpHero);
+    table.Add("HandleOnTerrain", &HeroController::HandleOnTerrain);
+    table.Add("HandleBackHero", &HeroController::HandleBackHero);
+    table.Add("GetGroundNear", &HeroController::GetGroundNear);
+    table.Add("CheckNearGround", &HeroController::CheckNearGround);
+    table.Add("CheckCeintBlock", &HeroController::CheckCeintBlock);
 }
 
 void HeroController::Awake() {
@@ -135,6 +198,29 @@ void HeroController::Awake() {
 void HeroController::Update() {
     if (onlyShowMenu > 0 || Modules::statusGame == StatusGame::stop) return;
     ReturnRunBasic();
+    RunMoveHero();
+    RunJumpHero();
+    RunBackHero();
+    RunFlyBalloon();
+    if (Rigidbody* body = Body(); body && body->IsSleeping()) body->WakeUp();
+    if (Modules::statusGame != StatusGame::play) return;
+    glm::vec3 at = GetTransform().Position();
+    // Out of the world (fallen through, or off the side past the walls): the run is over at
+    // once, without the offer to continue.
+    if (at.y < -50.0f || at.x > 10.0f || at.x < -10.0f) {
+        Modules::startViewOnline = false;
+        Modules::statusGame = StatusGame::over;
+    }
+}
+
+Rigidbody* HeroController::Body() {
+    if (Rigidbody* body = myBody.Get()) return body;
+    myBody.Reset(GetGameObject().GetComponent<Rigidbody>());
+    return myBody.Get();
+}
+
+bool HeroController::Flying() const {
+    return Modules::useRocket || Modules::useJumper || Modules::useCable;
 }
 
 // Every clip field goes into the player's list once, so CallAniNew can play it by name. Done
@@ -206,131 +292,6 @@ void HeroController::AddClipsToPlayer() {
         for (const ClipRef& clip : *list) add(clip);
     }
 }
-
-void HeroController::CallAniNew(const ClipRef& aniClip, TypeAniRun typeAni, bool loopAni,
-                                float speedMore, float speedAdd, float maxSpeed) {
-    ClipPlayer* player = aniHero.Get();
-    if (!player || !aniClip) return;
-    mesAniRunNow = typeAni;
-    float speed = numSpeedAni * speedMore + speedAdd;
-    if (maxSpeed != -1.0f && speed > maxSpeed) speed = maxSpeed;
-    player->Play(aniClip->Name(), speed, loopAni ? WrapMode::loop : WrapMode::once);
-}
-
-float HeroController::CallAniMenu(const ClipRef& aniClip, float speedAni, bool loopAni) {
-    ClipPlayer* player = aniHero.Get();
-    if (!player || !aniClip) return 0.0f;
-    if (!player->Play(aniClip->Name(), speedAni, loopAni ? WrapMode::loop : WrapMode::once)) {
-        return 0.0f;
-    }
-    return speedAni > 0.0f ? aniClip->Length() / speedAni : 0.0f;
-}
-
-bool HeroController::CheckAniRunBasic() const {
-    return Between(mesAniRunNow, TypeAniRun::runNormal, TypeAniRun::runJumper);
-}
-
-bool HeroController::CheckAniAllowReturnRun() const {
-    return !Between(mesAniRunNow, TypeAniRun::jumpNormal, TypeAniRun::fallJumper);
-}
-
-bool HeroController::CheckAniAllowJump() const {
-    return !Between(mesAniRunNow, TypeAniRun::jumpNormal, TypeAniRun::jumpSkisMagnetPower) &&
-           !Flying();
-}
-
-bool HeroController::CheckAniAllowDown() const {
-    return !Flying();
-}
-
-bool HeroController::CheckAniAllowSkis() const {
-    return !Modules::useSkis && !Flying();
-}
-
-void HeroController::ReturnRunBasic() {
-    ClipPlayer* player = aniHero.Get();
-    bool clipPlaying = player && player->IsPlaying();
-    if (Modules::statusGame == StatusGame::flyScene && !clipPlaying) {
-        if (mesAniRunNow == TypeAniRun::balloonDown) {
-            SetReturnRunBasic(true);
-            Modules::statusGame = StatusGame::play;
-        } else if (mesAniRunNow == TypeAniRun::balloonUp) {
-            HeroAnimation(*this).Play(aniDriver, TypeAniRun::balloonDriver,
-                                      HeroAnimation::Driving());
-            FlyBalloon();
-        }
-    }
-    if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB &&
-        !clipPlaying) {
-        ShowPanelCrack();
-    }
-    if (Modules::statusGame == StatusGame::play && !CheckAniRunBasic() && !clipPlaying) {
-        SetReturnRunBasic(true);
-    }
-}
-
-void HeroController::SetReturnRunBasic(bool autoReturn) {
-    if (ResetDown(true, true) || overBonusRoad) return;
-    if (autoReturn && !CheckAniAllowReturnRun()) return;
-    HeroAnimation animation(*this);
-    if (mesAniRunNow == TypeAniRun::callSkis) {
-        // The hoverboard has just been summoned: ride it, without replaying a buffered move.
-        if (Modules::useMagnet) {
-            typeAniRun = TypeAniRun::runSkisMagnet;
-            animation.Play(aniRunSkisMagnet, typeAniRun, HeroAnimation::Running());
-        } else {
-            typeAniRun = TypeAniRun::runSkis;
-            animation.Play(aniRunSkis, typeAniRun, HeroAnimation::Running());
-        }
-        RemoveSpeedSlow();
-        statusHero = StatusHero::run;
-        return;
-    }
-    animation.PlayRunning();
-    if (typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet) {
-        if (GameObject* board = skisHide.Get()) board->SetActive(true);
-    }
-    statusHero = StatusHero::run;
-    AutoControlLast();
-}
-
-void HeroController::SetAniFalling() {
-    HeroAnimation(*this).PlayFall();
-    statusHero = StatusHero::fall;
-}
-
-void HeroController::SetAniAfterFall() {
-    if (Modules::useSkis) {
-        typeAniRun = Modules::useMagnet ? TypeAniRun::runSkisMagnet : TypeAniRun::runSkis;
-    } else {
-        typeAniRun = Modules::useMagnet ? TypeAniRun::runMagnet : TypeAniRun::runNormal;
-    }
-}
-
-bool HeroController::ResetDown(bool addFore, bool checkDown) {
-    if (!isDown) return false;
-    RemoveSpeedSlow();
-    isDown = false;
-    if (GameObject* collider = myCollider.Get()) {
-        collider->GetTransform().localScale.y = originScaleY;
-        collider->GetTransform().localPosition.y = originPointY;
-    }
-    return SetFallingAfterAction(addFore, checkDown);
-}
-
-void HeroController::AutoControlLast() {}
-
-void HeroController::RemoveSpeedSlow() {
-    Modules::speedAddMoreUse = std::max(Modules::speedAddMoreUse, 1.0f);
-}
-
-bool HeroController::SetFallingAfterAction(bool addFore, bool checkDown) {
-    (void)addFore;
-    (void)checkDown;
-    return false;
-}
-
-void HeroController::FlyBalloon() {}
 
 void HeroController::ShowPanelCrack() {
     GameObject* panel = Modules::panelCrackGlass.Get();

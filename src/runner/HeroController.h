@@ -9,16 +9,21 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/anim/AnimationClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
 #include "runner/StatusHero.h"
 #include "runner/TypeAniRun.h"
+#include "runner/TypeCollider.h"
 
 class CameraController;
 class ClipPlayer;
+class Collider;
 class GameObject;
+class Rigidbody;
 
 using ClipRef = AssetRef<AnimationClip>;
 using ClipList = std::vector<AssetRef<AnimationClip>>;
@@ -60,15 +65,70 @@ public:
     TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
     TypeAniRun typeAniRun = TypeAniRun::runNormal;
 
-    // ---- body and run state
-    Ref<GameObject> myCollider;  // scaled and shifted while rolling
-    float originScaleY = 1.0f, originScaleX = 1.0f, originPointY = 0.5f;
+    // ---- body, lanes, jumps and their tuning (speeds are multiplied by numSpeedAct)
+    Ref<GameObject> pointCheckRay;  // origin of the ground, ceiling and ground-height rays
+    Ref<GameObject> pointShowHero;
+    float moveLeftRight = 5.0f;       // lane spacing: lane n is centred at x = n * moveLeftRight
+    float speedMoveLeftRight = 1.0f;  // lateral units per second / numSpeedAct
+    float speedMoveBack = 1.0f;       // bounce-back speed factor
+    float jumpNormalHeight = 5.0f;    // rise of a normal jump
+    float speedJumpNormal = 1.0f;
+    float jumpPowerHeight = 7.0f;  // rise of a sneaker jump
+    float speedJumpPower = 1.0f;
+    float jumpRocketHeight = 20.0f, jumpJumperHeight = 20.0f, jumpCableHeight = 20.0f;  // absolute
+    float speedJumpRocket = 1.0f, speedJumpJumper = 1.0f, speedJumpCable = 1.0f;
+    float jumpBonusHeight = 10.0f;  // absolute height of the bonus-road jump
+    float speedJumpBonus = 1.0f;
+    float balloonHeight = 100.0f;
+    float speedBalloonFly = 1.0f;
+    Ref<GameObject> mySkis;      // this runner's hoverboard model
+    Ref<GameObject> myCollider;  // the collider's object: half height while rolling
+    float originScaleY = 1.0f, originScaleX = 1.0f, originPointY = 0.5f;  // taken at creation
+
+    // ---- run state
     StatusHero statusHero = StatusHero::run;
-    int onlyShowMenu = 0;  // > 0: a display copy that the update and restart leave alone
-    bool isDown = false;   // rolling
+    int onlyShowMenu = 0;       // > 0: a display copy that the update and restart leave alone
+    int addMoreMove = 0;        // buffered move: 0 none, 1 left, 2 right, 3 jump, 4 roll
+    bool isDown = false;        // rolling
+    bool mesStartMove = false;  // a lane change is in progress
+    float speedMove = 1.0f;
+    bool doneMoveLeftRight = true;   // no lane change pending
+    bool stopMoveLeftRight = false;  // lateral motion frozen by a bounce back
+    int sightCheckMove = 1;          // -1 left, +1 right
+    bool mesStartJump = false;       // the jump arc runs (climb or apex hang)
+    float speedJump = 1.0f;
+    bool doneJumpHero = true;     // not in a jump
+    bool checkFalling = false;    // falling, awaiting a landing
+    float timeLerpJump = 100.0f;  // camera lag of the jump
+    float maxHeightJump = 100.0f;
+    float timeBeginJump = 0.0f;                               // climb slowdown divisor, 1 to 1.5
+    float timeFallJumper = 2.0f, countTimeFallJumper = 0.0f;  // apex hang of a trampoline jump
+    float timeFallPower = 0.3f, countTimeFallPower = 0.0f;    // ... of a sneaker jump
+    float timeFallNormal = 0.2f, countTimeFallNormal = 0.0f;  // ... of every jump
     bool hideMeshBonus = false;
     bool overBonusRoad = false;
+    bool mesStartBack = false;  // a bounce back is in progress
+    float speedBack = 1.0f;
+    bool doneBackHero = true;
+    int sightCheckBack = 1;
+    int handleJumpSkisWall = 0;      // wall ride: 0 none, 1 left wall, 2 right wall
+    glm::vec3 oldPointBefore{0.0f};  // where a bounce back returns to
+    int numberLaneOld = 0;           // lane the runner is in (or leaving): -1, 0, 1
+    int numberLaneNew = 0;           // lane it is moving to
+    TypeCollider typeCollider = TypeCollider::top;
+    int checkEnterExitCol = 0;  // identity of the ground touched last
+    std::vector<Ref<Collider>> listCollCheck;
+    std::string valueChallenge;
+    int indexChallenge = -1;
+    Ref<GameObject> itemCamera;
     Ref<GameObject> skisHide;  // hoverboard model hidden during a flight
+    Ref<GameObject> skisNow;
+    Ref<GameObject> myHotAirBalloon;
+    float speedFlying = 1.0f;
+    float timeFlying = 0.0f;
+    float runTimeFlying = 0.0f;
+    bool isFlying = false;
+    bool mesFlyBalloon = false;
 
     void Reflect(FieldVisitor& v) override;
     static void DeclareMethods(MethodTable<HeroController>& table);
@@ -97,20 +157,54 @@ public:
     // The run family from the power-up flags (hoverboard, magnet); plays nothing.
     void SetAniAfterFall();
 
-    // ---- movement
+    // ---- runs and swipes (HeroControllerMoves.cpp)
+    // A display copy (indexValue > 0) loses its body at once and ignores update and restart.
+    void SetupShowMenu(int indexValue);
+    // Ready for a run or after a revival: centre lane, running, the ceiling check started.
+    void ReStart();
+    void ResetStatus();  // no lane change, jump or bounce back pending
+    // The four swipes. checkMoreMove: a move that cannot start now is buffered (one slot).
+    void MoveLeft(bool checkMoreMove);
+    void MoveRight(bool checkMoreMove);
+    void MoveUp(bool checkMoreMove);
+    void MoveDown(bool checkMoreMove);
+    // Replays the buffered move, while playing.
+    void AutoControlLast();
+    // Starts the jump arc of the current case (normal, sneakers, flights, bonus road).
+    void JumpHero();
+    // At the apex: hangs, then lets the runner fall.
+    void SetFallJumpHero();
     // Ends a roll: the collider back to full height; then the fall check after an action.
     // True when a fall began.
     bool ResetDown(bool addFore, bool checkDown);
-    // A move left over from a refused swipe, replayed when the runner is free again.
-    void AutoControlLast();
-    // Ends a slowdown: Modules.speedAddMoreUse back to at least 1.
-    void RemoveSpeedSlow();
-    // When a move or roll ends: starts a fall over a gap. True when a fall began.
+    // When a move or roll ends: a fall over a gap begins. True when it did.
     bool SetFallingAfterAction(bool addFore, bool checkDown);
+    // Whether the ground is within heightCheck below the runner (true with no ground at all).
+    bool CheckNearGround(float heightCheck);
+    // Landing on the ground from above (called by the contact logic).
+    void HandleOnTerrain();
+    // A bounce back to the lane left last, at timeMore times its speed.
+    void BackHero(float timeMore);
+    // Starts a bounce back unless one is pending, freezing the lane change.
+    void HandleBackHero(float timeMore);
+    glm::vec3 GetOldPoint() const { return oldPointBefore; }
+    // Height of the running surface under the track centre.
+    float GetGroundNear();
+    // Every 0.5 s: a roof above locks the head start, the open sky unlocks it.
+    void CheckCeintBlock();
+    // Body modes and pushes.
+    void SetRigibodyNormal();          // dynamic, gravity and interpolation on
+    void RemoveForceHero(bool sleep);  // stops the body (and puts it to sleep)
+    void AddForceHero(float value);    // a downward push of value * speedGame * numSpeedAct
+    void RemoveSpeedSlow();            // ends a slowdown: speedAddMoreUse at least 1
     // The balloon ride's cruise at the top, once the rise clip has ended.
     void FlyBalloon();
     // The crash beside the track, once its clip has ended: the cracked-glass panel.
     void ShowPanelCrack();
+
+    void OnCollisionExit(const Collision& collision) override;
+    // The identity of an object as checkEnterExitCol records it.
+    static int IdentityOf(const GameObject& object);
 
 protected:
     void Awake() override;
@@ -118,10 +212,28 @@ protected:
 
 private:
     void AddClipsToPlayer();
+    Rigidbody* Body();
+    bool Flying() const;
+    // Lane changes, the jump arc and the bounce back, one step a frame.
+    void MoveHero(bool moveLeft);
+    void RunMoveHero();
+    void SetDoneMoveLeftRight();
+    void RunJumpHero();
+    void RunBackHero();
+    void SetDoneBackHero();
+    void RunFlyBalloon();
+    // The body moved toward `target` by at most `maxStep` (a straight-line step).
+    void MoveToward(const glm::vec3& target, float maxStep);
+    // The camera pitch of a climb: down 70 degrees a second, not below 0.
+    void TiltCameraDown();
+    // Advances the tutorial when `action` (0 left, 1 right, 2 jump, 3 roll) is its step.
+    void GuideStep(int action);
+    void SetAllowHoverbike(bool allow);
     // The main camera's follower (the object "MainCamera"), found once; nullptr without one.
     CameraController* MainCamera();
     // The camera's lag back to its normal value.
     void ResetCameraLag();
 
     Ref<CameraController> cameraFollow;
+    Ref<Rigidbody> myBody;
 };

@@ -4,6 +4,7 @@
 #include "platform/anim/AnimationClipBuilder.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerBuilder.h"
+#include "platform/physics/Rigidbody.h"
 #include "runner/CameraController.h"
 
 namespace {
@@ -137,6 +138,7 @@ class CameraHeightTest : public HeroFixture {
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
+        heroObject->GetComponent<Rigidbody>()->isKinematic = true;  // placed by the test alone
         Modules::mainCharacter = heroObject;
         cameraObject = world.CreateObject("MainCamera");
         camera = cameraObject->AddComponent<CameraController>();

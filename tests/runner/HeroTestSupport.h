@@ -1,11 +1,13 @@
 #pragma once
-// A world with the game's content loaded and a copy of the runner prefab in it, playing, for
-// the runner's tests: the animation, the camera that follows it and its movement.
+// A world with the game's content loaded, a floor, and a copy of the runner prefab on it, playing,
+// for the runner's tests: the animation, the camera that follows it and its movement.
 #include <gtest/gtest.h>
 
 #include "platform/anim/ClipPlayer.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "support/GameContent.h"
@@ -16,6 +18,10 @@ protected:
         Modules::ResetToDefaults();
         Random::InitState(7);
         LoadGameContent(content);
+        floor = world.CreateObject("Floor");
+        floor->SetLayer(Layers::NameToLayer("RQX-Terrain"));
+        floor->GetTransform().localPosition = {0, -0.5f, 0};
+        floor->AddComponent<BoxCollider>()->size = {40, 1, 40};
         heroObject = world.Instantiate(*content.Prefab("Hero"));
         hero = heroObject->GetComponent<HeroController>();
         player = heroObject->GetComponent<ClipPlayer>();
@@ -36,6 +42,7 @@ protected:
 
     World world;
     ContentLibrary content{world};
+    GameObject* floor = nullptr;  // the street: its top at y = 0
     GameObject* heroObject = nullptr;
     HeroController* hero = nullptr;
     ClipPlayer* player = nullptr;

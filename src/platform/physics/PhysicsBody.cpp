@@ -283,6 +283,13 @@ void PhysicsBody::PullPose() {
 void PhysicsBody::DrawInterpolated(float fraction) {
     if (!Interpolates() || !rigidbody->hasPose) return;
     Rigidbody& state = *rigidbody;
+    // Game code has moved the body since the pose was last written: the next step takes it from
+    // there, and drawing the old blend over it would lose the move.
+    const Transform& transform = owner.GetTransform();
+    if (transform.Position() != state.writtenPosition ||
+        transform.Rotation() != state.writtenRotation) {
+        return;
+    }
     WritePose(glm::mix(state.previousPosition, state.currentPosition, fraction),
               glm::slerp(state.previousRotation, state.currentRotation, fraction));
 }
