@@ -343,7 +343,7 @@ TEST_F(HeroMovementTest, TheTutorialAdvancesOnlyOnItsOwnStep) {
     Modules::panelGameGuide = panel;
     Modules::gameGuide = "YES";
     struct Case {
-        void (HeroController::*action)(bool);
+        void (*action)(HeroController&);
         int stepAfter;
         const std::string* text;
         float arrowZ;  // -1: hidden
@@ -352,12 +352,15 @@ TEST_F(HeroMovementTest, TheTutorialAdvancesOnlyOnItsOwnStep) {
     hero->MoveRight(false);  // step 0 asks for a left swipe: performed, step unchanged
     EXPECT_EQ(Modules::stepGuide, 0);
     RunUntil([&] { return hero->doneMoveLeftRight; }, 2.0f);
-    for (const Case& c :
-         {Case{&HeroController::MoveLeft, 1, &AllLanguages::playSwipeRight[language], 180},
-          Case{&HeroController::MoveRight, 2, &AllLanguages::playSwipeUp[language], 270},
-          Case{&HeroController::MoveUp, 3, &AllLanguages::playSwipeDown[language], 90},
-          Case{&HeroController::MoveDown, 4, &AllLanguages::playUseHoverboard[language], -1}}) {
-        (hero->*c.action)(false);
+    for (const Case& c : {Case{[](HeroController& h) { h.MoveLeft(false); }, 1,
+                               &AllLanguages::playSwipeRight[language], 180},
+                          Case{[](HeroController& h) { h.MoveRight(false); }, 2,
+                               &AllLanguages::playSwipeUp[language], 270},
+                          Case{[](HeroController& h) { h.MoveUp(false); }, 3,
+                               &AllLanguages::playSwipeDown[language], 90},
+                          Case{[](HeroController& h) { h.MoveDown(false); }, 4,
+                               &AllLanguages::playUseHoverboard[language], -1}}) {
+        c.action(*hero);
         EXPECT_EQ(Modules::stepGuide, c.stepAfter);
         EXPECT_EQ(text->text, *c.text);
         if (c.arrowZ < 0) {
