@@ -33,7 +33,7 @@ public:
 
 BoxCollider* AddBox(World& world, const glm::vec3& position, const glm::vec3& size) {
     GameObject* object = world.CreateObject("Track");
-    object->GetTransform().localPosition = position;
+    object->GetTransform().SetLocalPosition(position);
     auto* box = object->AddComponent<BoxCollider>();
     box->size = size;
     return box;
@@ -44,7 +44,7 @@ void BM_PhysicsStepOfARun(benchmark::State& state) {
     PhysicsWorld& physics = PhysicsWorld::Of(world);
 
     GameObject* runner = world.CreateObject("Runner");
-    runner->GetTransform().localPosition = {0, 0.9f, 0};
+    runner->GetTransform().SetLocalPosition({0, 0.9f, 0});
     auto* capsule = runner->AddComponent<CapsuleCollider>();
     capsule->radius = 0.4f;
     capsule->height = 1.8f;
@@ -78,8 +78,10 @@ void BM_PhysicsStepOfARun(benchmark::State& state) {
 
     auto step = [&] {
         for (Transform* slider : moving) {
-            slider->localPosition.z -= slideSpeed * GameTime::fixedDeltaTime;
-            if (slider->localPosition.z < -10.0f) slider->localPosition.z += trackLength;
+            glm::vec3 at = slider->LocalPosition();
+            at.z -= slideSpeed * GameTime::fixedDeltaTime;
+            if (at.z < -10.0f) at.z += trackLength;
+            slider->SetLocalPosition(at);
         }
         physics.AfterFixedStep(world);
         physics.AfterFixedSteps(world);

@@ -30,8 +30,7 @@ double ProcessCpuSeconds() {
 
 void BM_StreetFrame(benchmark::State& state) {
     Window::Options options;
-    options.width = static_cast<int>(state.range(0));
-    options.height = static_cast<int>(state.range(1));
+    options.placement.size = {state.range(0), state.range(1)};
     options.vsync = false;
     auto window = Window::Open(options);
     if (!window) {

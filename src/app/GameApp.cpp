@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -24,6 +25,7 @@
 #include "sounds/SoundBank.h"
 #include "state/GameSetup.h"
 #include "state/SaveLoadData.h"
+#include "track/TrackCommands.h"
 
 namespace {
 
@@ -94,6 +96,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     interfaceEventsRegistration = world->AddSystem(*interfaceEvents);
     PhysicsWorld::Of(*world);  // the physics step joins the frame before any scene
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
+    if (options.maxFrames) console->LimitFrames(*options.maxFrames);
     PlatformCommands::Add(*console, *world, *store);
     PlatformComponents::Register();
     GameSetup::Register(*world, *console);
@@ -106,6 +109,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
         for (const std::string& line : errors) err << "content error: " << line << '\n';
         return false;
     }
+    TrackCommands::Add(*console, *world, *content);
     if (!world->LoadSceneNow(GameSetup::firstScene)) {
         err << "content error: there is no scene " << GameSetup::firstScene << '\n';
         return false;
@@ -114,7 +118,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
 }
 
 bool GameApp::OpenWindow(std::ostream& err) {
-    window = GameWindow::Open(*world);
+    window = GameWindow::Open(*world, options);
     if (!window) {
         err << "error: cannot open a window with OpenGL 3.3 (see the log); try --headless\n";
         return false;
@@ -134,8 +138,10 @@ int GameApp::Run(std::istream& commands, std::ostream& out, std::ostream& err) {
     if (!options.headless && !OpenWindow(err)) return 1;
     std::ifstream script;
     if (options.script) {
-        script.open(*options.script);
-        if (!script) {
+        // A folder opens as a stream on Linux and reads as empty: it would run nothing and pass.
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(*options.script, ignored)) script.open(*options.script);
+        if (!script.is_open()) {
             err << "error: cannot read script " << options.script->string() << '\n';
             return 1;
         }

@@ -7,15 +7,24 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/LaunchOptions.h"
+#include "app/WindowPlacement.h"
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/FramePacing.h"
+#include "platform/store/PlayerPrefs.h"
 
-std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
-    std::unique_ptr<Window> window = Window::Open({});
+std::unique_ptr<GameWindow> GameWindow::Open(World& world, const LaunchOptions& options) {
+    Window::Options windowOptions;
+    windowOptions.title = "Tarvolo";
+    windowOptions.place = [&](const std::vector<Window::Display>& displays) {
+        return Place(world, options, displays);
+    };
+    std::unique_ptr<Window> window = Window::Open(windowOptions);
     if (!window) return nullptr;
     std::unique_ptr<GameWindow> made(new GameWindow(world, std::move(window)));
+    world.Services().Provide(*made->window);
     if (!made->renderer.Initialize() || !made->interface.Initialize()) return nullptr;
     world.Services().Get<Input>().SetScreenSize(made->window->DrawableSize());
     made->rendererRegistration = world.AddSystem(made->renderer);
@@ -26,7 +35,32 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world) {
 GameWindow::GameWindow(World& gameWorld, std::unique_ptr<Window> openWindow)
     : world(gameWorld), window(std::move(openWindow)) {}
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+    RememberPlacement();
+    world.Services().Remove<Window>();
+}
+
+Window::Placement GameWindow::Place(World& world, const LaunchOptions& options,
+                                    const std::vector<Window::Display>& displays) {
+    if (Window::WillBeOffscreen()) {
+        // Nobody sees this window: it is drawn at the layout's size (or the one asked for),
+        // the same on every machine, and leaves the player's placement alone.
+        Window::Placement placement;
+        placement.size = options.windowSize.value_or(WindowPlacement::layoutSize);
+        placement.fullscreen = options.fullscreen;
+        return placement;
+    }
+    std::optional<std::string> remembered =
+        world.Services().Get<PlayerPrefs>().Store().GetText(WindowPlacement::prefsKey);
+    return WindowPlacement::Choose(remembered, options.windowSize, options.fullscreen, displays);
+}
+
+void GameWindow::RememberPlacement() {
+    if (window->IsOffscreen()) return;
+    PlayerPrefs& prefs = world.Services().Get<PlayerPrefs>();
+    prefs.SetString(WindowPlacement::prefsKey, WindowPlacement::ToText(window->CurrentPlacement()));
+    prefs.Save();
+}
 
 bool GameWindow::RunFrame(float seconds) {
     const std::string& drawing = world.ActiveScene().Name();  // a load takes effect at the end
@@ -55,10 +89,11 @@ void GameWindow::RunUntilClosed() {
     auto last = Clock::now();
     float seconds = 1.0f / 60.0f;
     while (RunFrame(seconds)) {
-        window->SetVsync(FramePacing::vsync);
-        if (FramePacing::targetFrameRate > 0) {
+        const FramePacing& pacing = world.Services().Get<FramePacing>();
+        window->SetVsync(pacing.vsync);
+        if (pacing.targetFrameRate > 0) {
             // Hold the frame rate the game asked for, sleeping off what is left of the frame.
-            auto frame = std::chrono::duration<double>(1.0 / FramePacing::targetFrameRate);
+            auto frame = std::chrono::duration<double>(1.0 / pacing.targetFrameRate);
             std::this_thread::sleep_until(last +
                                           std::chrono::duration_cast<Clock::duration>(frame));
         }
@@ -81,6 +116,15 @@ void GameWindow::AddCommands(Console& console) {
     console.AddCommand("screenshot", [this](auto args, auto) -> std::string {
         if (args.size() != 1) return "screenshot takes one FILE";
         if (!Screenshot(args[0])) return "cannot write screenshot " + args[0];
+        return {};
+    });
+    // Where the window is and what draws it, as the next launch would remember it.
+    console.AddCommand("window", [this, &console](auto args, auto) -> std::string {
+        if (!args.empty()) return "window takes nothing";
+        console.Out() << "window " << WindowPlacement::ToText(window->CurrentPlacement()) << ", "
+                      << window->DrawableSize().x << "x" << window->DrawableSize().y << " pixels, "
+                      << (window->IsSoftwareRenderer() ? "software " : "") << "renderer "
+                      << window->RendererName() << '\n';
         return {};
     });
 }

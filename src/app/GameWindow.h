@@ -1,10 +1,13 @@
 #pragma once
 // The windowed game: the window, the renderer drawing the world, and the frame that joins them
 // (events, the world's frame, the buffer swap). Also the console commands that need a window.
+// The window opens where the player left it last time (see WindowPlacement) and is lent to the
+// world as its Window service, for pages that tell about it (such as a software renderer).
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/SystemRegistration.h"
 #include "platform/render/Renderer.h"
@@ -13,11 +16,14 @@
 
 class World;
 class Console;
+struct LaunchOptions;
 
 class GameWindow {
 public:
-    // nullptr (logged) when no window with GL 3.3 can be opened.
-    static std::unique_ptr<GameWindow> Open(World& world);
+    // nullptr (logged) when no window with GL 3.3 can be opened. `options` may ask for a size
+    // and fullscreen.
+    static std::unique_ptr<GameWindow> Open(World& world, const LaunchOptions& options);
+    // Remembers where the window was, for the next launch.
     ~GameWindow();
 
     // One frame of `seconds` of frame time; false once the window was closed.
@@ -35,6 +41,10 @@ public:
 
 private:
     GameWindow(World& world, std::unique_ptr<Window> window);
+    // Where the window opens on `displays` (see WindowPlacement).
+    static Window::Placement Place(World& world, const LaunchOptions& options,
+                                   const std::vector<Window::Display>& displays);
+    void RememberPlacement();
 
     World& world;
     std::unique_ptr<Window> window;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/WindowPlacement.h"
 #include "platform/core/FieldCodec.h"
 
 namespace {
@@ -17,9 +18,12 @@ constexpr OptionHelp optionHelp[] = {
     {"--seed N", "seed the random generator with N, making a run reproducible"},
     {"--frame-dt S", "seconds of one headless frame (default 1/60)"},
     {"--script FILE", "read console commands from FILE instead of standard input"},
+    {"--max-frames N", "fail the script once it would run more than N frames in all"},
     {"--device-id ID", "use ID as the device identifier"},
     {"--system-language NAME", "take NAME (English, German, ...) as the system language"},
     {"--clock \"DATE TIME\"", "fix the clock at YYYY-MM-DD HH:MM:SS"},
+    {"--window WxH", "open at W by H points (64 to 16384 each), not the last size"},
+    {"--fullscreen", "open the window fullscreen"},
     {"--setting NAME=VALUE", "override one build setting (saveKey, scoreServer, ...)"},
     {"--help", "print this help and exit"},
     {"--version", "print the version and exit"},
@@ -82,6 +86,15 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.frameSeconds = seconds;
+        } else if (option == "--max-frames") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            long long frames = 0;
+            if (!FieldText::ParseInt64(*text, frames) || frames < 0) {
+                error = "--max-frames takes a whole non-negative number, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.maxFrames = frames;
         } else if (option == "--device-id") {
             const std::string* text = value();
             if (!text) return std::nullopt;
@@ -106,6 +119,18 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.clock = LocalDateTime::Parse(*text);
             if (!options.clock) {
                 error = "--clock takes \"YYYY-MM-DD HH:MM:SS\", not '" + *text + "'";
+                return std::nullopt;
+            }
+        } else if (option == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (option == "--window") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            options.windowSize = WindowPlacement::SizeFromText(*text);
+            if (!options.windowSize) {
+                error = "--window takes WIDTHxHEIGHT, each " +
+                        std::to_string(WindowPlacement::smallestSide) + " to " +
+                        std::to_string(WindowPlacement::largestSide) + ", not '" + *text + "'";
                 return std::nullopt;
             }
         } else if (option == "--setting") {

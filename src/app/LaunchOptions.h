@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/device/LocalDateTime.h"
 #include "platform/device/SystemLanguage.h"
 
@@ -17,10 +19,13 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> script;
     std::optional<unsigned long long> seed;
     float frameSeconds = 1.0f / 60.0f;
+    std::optional<long long> maxFrames;  // the console's frames in all, at most
     std::optional<std::string> deviceId;
     std::optional<SystemLanguage> systemLanguage;
     std::optional<LocalDateTime> clock;
     std::vector<std::pair<std::string, std::string>> settings;  // --setting name=value
+    std::optional<glm::ivec2> windowSize;  // --window WxH, instead of the remembered size
+    bool fullscreen = false;
 
     // Reads argv; on a bad option returns nullopt and says why in `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments,

@@ -131,7 +131,9 @@ void Add(Console& console, World& world, PreferencesStore& store) {
     console.AddCommand("swipe",
                        [&console, &input](auto args, auto) { return Swipe(console, input, args); });
     console.AddCommand("key", [&input](auto args, auto) { return Key(input, args); });
-    console.AddStaticTarget("RenderSettings", &RenderSettings::Reflect);
+    console.AddStaticTarget("RenderSettings", [&world](FieldVisitor& v) {
+        world.Services().Get<RenderSettings>().Reflect(v);
+    });
     console.AddCommand("prefs", [&console, &store](auto args, auto rest) {
         return Prefs(console, store, args, rest);
     });

@@ -5,7 +5,7 @@
 //   key NAME (a press and a release of a physical key through the world's input queue)
 //   tap X Y (a press and a release at a point of the 480x800 layout, origin lower left)
 //   swipe left|right|up|down (a press mid-screen, a drag over four frames, a release)
-// and the target RenderSettings (fog, sky, curved world) for get/set/expect.
+// and the target RenderSettings (the world's fog, sky, curved world) for get/set/expect.
 // Preference changes are written to the database before the next command runs.
 class Console;
 class PreferencesStore;

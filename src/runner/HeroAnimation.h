@@ -20,7 +20,7 @@ public:
     static Profile Idle();            // loops, at most 1
     static Profile Driving();         // loops, at most Modules.maxSpeedAni
 
-    explicit HeroAnimation(HeroController& hero) : hero(hero) {}
+    explicit HeroAnimation(HeroController& runner) : hero(runner) {}
 
     void Play(const ClipRef& clip, TypeAniRun type, const Profile& profile);
     // The family's running clip (runNormal ... runJumper) in the running profile; false when the

@@ -188,9 +188,9 @@ void HeroController::DeclareMethods(MethodTable<HeroController>& table) {
 
 void HeroController::Awake() {
     if (GameObject* collider = myCollider.Get()) {
-        originScaleY = collider->GetTransform().localScale.y;
-        originScaleX = collider->GetTransform().localScale.x;
-        originPointY = collider->GetTransform().localPosition.y;
+        originScaleY = collider->GetTransform().LocalScale().y;
+        originScaleX = collider->GetTransform().LocalScale().x;
+        originPointY = collider->GetTransform().LocalPosition().y;
     }
     AddClipsToPlayer();
 }

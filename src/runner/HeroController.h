@@ -224,6 +224,8 @@ private:
     void RunFlyBalloon();
     // The body moved toward `target` by at most `maxStep` (a straight-line step).
     void MoveToward(const glm::vec3& target, float maxStep);
+    // The collider at `share` of its height and of its middle's height (0.5 while rolling).
+    void SetColliderHeight(float share);
     // The camera pitch of a climb: down 70 degrees a second, not below 0.
     void TiltCameraDown();
     // Advances the tutorial when `action` (0 left, 1 right, 2 jump, 3 roll) is its step.

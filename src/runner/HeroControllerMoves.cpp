@@ -359,6 +359,18 @@ void HeroController::SetFallJumpHero() {
 
 // ---- rolls and falls
 
+void HeroController::SetColliderHeight(float share) {
+    GameObject* collider = myCollider.Get();
+    if (!collider) return;
+    Transform& transform = collider->GetTransform();
+    glm::vec3 scale = transform.LocalScale();
+    glm::vec3 position = transform.LocalPosition();
+    scale.y = originScaleY * share;
+    position.y = originPointY * share;
+    transform.SetLocalScale(scale);
+    transform.SetLocalPosition(position);
+}
+
 void HeroController::MoveDown(bool checkMoreMove) {
     if (Modules::statusGame != StatusGame::play) return;
     if (!doneBackHero || isDown || !CheckAniAllowDown()) {
@@ -370,10 +382,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
     SetRigibodyNormal();
     AddForceHero(rollPush);
     HeroAnimation(*this).PlayRoll();
-    if (GameObject* collider = myCollider.Get()) {
-        collider->GetTransform().localScale.y = originScaleY * 0.5f;
-        collider->GetTransform().localPosition.y = originPointY * 0.5f;
-    }
+    SetColliderHeight(0.5f);
     isDown = true;
     mesStartJump = false;
     doneJumpHero = true;
@@ -386,10 +395,7 @@ bool HeroController::ResetDown(bool addFore, bool checkDown) {
     handleJumpSkisWall = 0;
     RemoveSpeedSlow();
     isDown = false;
-    if (GameObject* collider = myCollider.Get()) {
-        collider->GetTransform().localScale.y = originScaleY;
-        collider->GetTransform().localPosition.y = originPointY;
-    }
+    SetColliderHeight(1.0f);
     return SetFallingAfterAction(addFore, checkDown);
 }
 

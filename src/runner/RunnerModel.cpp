@@ -44,9 +44,9 @@ std::shared_ptr<Material> BodyMaterial() {
 GameObject* Bone(World& world, GameObject* parent, const char* name, glm::vec3 offset,
                  glm::vec3 size, glm::vec3 meshOffset, const Color& color) {
     GameObject* bone = world.CreateObject(name, parent);
-    bone->GetTransform().localPosition = offset;
+    bone->GetTransform().SetLocalPosition(offset);
     GameObject* part = world.CreateObject(std::string(name) + "Mesh", bone);
-    part->GetTransform().localPosition = meshOffset;
+    part->GetTransform().SetLocalPosition(meshOffset);
     auto* renderer = part->AddComponent<MeshRenderer>();
     renderer->mesh = Primitives::Box(std::string(name) + "Box", size, color);
     renderer->material = BodyMaterial();

@@ -4,10 +4,18 @@
 // (titles, buttons, labels) or font B (explanations) of that language. The table is built once,
 // on first use; texts built from the game's title or the invitation reward take their values
 // then.
+//
+// Texts that take a count hold choices of forms that only CountedText can resolve, so they are
+// always shown through it, with the language's code (listLangShort):
+//   CountedText::Fill(playWinXTimes[i], code, wins)  // "?" is the count
+//   CountedText::Around(menuInforStart[i], score, menuInforEnd[i], code)
+//   CountedText::Around(topNoteGetStart[i], coins, topNoteGetEnd[i], code)
+//   CountedText::Around(shopStartPurchase[i], n, shopEndCoinPurchase[i], code)  // or ...Keys...
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/FieldType.h"
 #include "platform/render/Sprite.h"
 #include "services/LanguageTexts.h"
 
@@ -36,10 +44,15 @@ public:
 
     static inline const std::string gameName = "Tarvolo";
 
+    // How many languages Editions() holds, known without building them; a language index
+    // (Modules::indexLanguage, the chooser's ChangeLanguage) is valid from 0 to languageCount-1.
+    static constexpr int languageCount = 11;
+    static constexpr FieldRange indices{0, languageCount - 1};
+
     // Flag icons, filled by the scene that shows the chooser (may hold fewer than 11).
     static inline std::vector<SpriteRef> listIconLang;
     // A language whose entry is false is hidden from the chooser and never chosen by itself.
-    static inline std::vector<bool> listSupport = std::vector<bool>(11, true);
+    static inline std::vector<bool> listSupport = std::vector<bool>(languageCount, true);
 
     static constexpr Column<&LanguageTexts::listLanguage> listLanguage{};
     static constexpr Column<&LanguageTexts::listLangShort> listLangShort{};
@@ -180,6 +193,7 @@ public:
     static constexpr Column<&LanguageTexts::otherTapOpen> otherTapOpen{};
     static constexpr Column<&LanguageTexts::notifiTitle> notifiTitle{};
     static constexpr Column<&LanguageTexts::notifiContent> notifiContent{};
+    static constexpr Column<&LanguageTexts::noticeSaveProblem> noticeSaveProblem{};
     static constexpr ListColumn<&LanguageTexts::heroInfoHero> heroInfoHero{};
     static constexpr ListColumn<&LanguageTexts::heroInfoHoverboard> heroInfoHoverboard{};
     static constexpr ListColumn<&LanguageTexts::shopPackage> shopPackage{};

@@ -139,6 +139,7 @@ constexpr LanguageMessage messages[] = {
     {"otherTapOpen", &LanguageTexts::otherTapOpen},
     {"notifiTitle", &LanguageTexts::notifiTitle},
     {"notifiContent", &LanguageTexts::notifiContent},
+    {"noticeSaveProblem", &LanguageTexts::noticeSaveProblem},
 };
 
 }  // namespace

@@ -163,6 +163,9 @@ struct LanguageTexts {
     std::string notifiTitle;
     std::string notifiContent;
 
+    // Shown once when the saves cannot be written this session (the game goes on in memory).
+    std::string noticeSaveProblem;
+
     // Description cards (lines separated by "\n") and item names shown by several pages.
     std::vector<std::string> heroInfoHero;        // 7 cards, runner order (see CardTable)
     std::vector<std::string> heroInfoHoverboard;  // 10 cards, board order (see CardTable)

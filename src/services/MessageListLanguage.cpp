@@ -21,7 +21,7 @@ void MessageListLanguage::Reflect(FieldVisitor& v) {
 void MessageListLanguage::DeclareMethods(MethodTable<MessageListLanguage>& table) {
     table.Add("OpenListLanguage", &MessageListLanguage::OpenListLanguage);
     table.Add("StartShowMessage", &MessageListLanguage::StartShowMessage);
-    table.Add("ChangeLanguage", &MessageListLanguage::ChangeLanguage);
+    table.Add("ChangeLanguage", &MessageListLanguage::ChangeLanguage, {AllLanguages::indices});
     table.Add("CloseListLanguage", &MessageListLanguage::CloseListLanguage);
 }
 

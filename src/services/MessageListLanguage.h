@@ -25,6 +25,7 @@ public:
     // Shows the chooser and fills it.
     void OpenListLanguage();
     void StartShowMessage();
+    // indexLang is one of AllLanguages::indices (a call by name outside them calls nothing).
     void ChangeLanguage(int indexLang);
     void CloseListLanguage();
 

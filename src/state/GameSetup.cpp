@@ -29,16 +29,20 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/TextLoading.h"
+#include "track/BarrierInformation.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/ListCharacterUse.h"
 #include "track/ListResourcesGame.h"
+#include "track/ObstacleMeshes.h"
 #include "track/StreetPreview.h"
 #include "track/StreetSegmentMeshes.h"
 #include "track/TerrainInformation.h"
+#include "track/TestTrack.h"
 #include "ui/ButtonDownItem.h"
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/EffectUpScore.h"
+#include "ui/NoticeSaveProblem.h"
 #include "ui/PanelShowUseItem.h"
 #include "ui/UpdateCountTime.h"
 
@@ -66,6 +70,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<GetCountryPlayer>();
     ComponentRegistry::Add<CreatePoolTerrains>();
     ComponentRegistry::Add<TerrainInformation>();
+    ComponentRegistry::Add<BarrierInformation>();
+    ComponentRegistry::Add<TestTrack>();
     ComponentRegistry::Add<StreetPreview>();
     ComponentRegistry::Add<ListCharacterUse>();
     ComponentRegistry::Add<ListResourcesGame>();
@@ -81,6 +87,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<MessageListLanguage>();
     ComponentRegistry::Add<ButtonLanguage>();
     ComponentRegistry::Add<DeactiveMessageBox>();
+    ComponentRegistry::Add<NoticeSaveProblem>();
     ComponentRegistry::Add<CheckActiveMain>();
     ComponentRegistry::Add<ButtonDownItem>();
     ComponentRegistry::Add<PanelShowUseItem>();
@@ -93,6 +100,7 @@ void RegisterAssets(AssetLibrary& assets) {
     for (const std::string& code : StreetSegmentMeshes::Codes()) {
         assets.Add(StreetSegmentMeshes::Build(code));
     }
+    for (const std::string& kind : ObstacleMeshes::Kinds()) assets.Add(ObstacleMeshes::Build(kind));
     for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
     RunnerClips::Register(assets);
     // The loading screen's closing transition: a veil fading in over a second.

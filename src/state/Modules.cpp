@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/store/Settings.h"
+#include "services/AllLanguages.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void Modules::Reflect(FieldVisitor& v) {
     v.Field("useCable", useCable);
     v.Field("useBonus", useBonus);
     v.Field("allowUseHoverbike", allowUseHoverbike);
-    v.Field("indexLanguage", indexLanguage);
+    v.Field("indexLanguage", indexLanguage, AllLanguages::indices);
     v.Field("autoCheckLang", autoCheckLang);
     v.Field("volumeBackground", volumeBackground);
     v.Field("volumeAction", volumeAction);

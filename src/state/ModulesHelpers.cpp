@@ -54,13 +54,16 @@ GameObject* Modules::SetModelUseItem(GameObject* tran, const std::string& codeBo
     GameObject* copy = tran->GetWorld().Instantiate(*itemAdd, bone);
     copy->SetName(nameItem);
     // Made at the bone with the model's own world size, then parented keeping that size.
+    Transform& placed = copy->GetTransform();
     glm::vec3 boneScale = bone->GetTransform().LossyScale();
+    glm::vec3 scale = placed.LocalScale();
     for (int axis = 0; axis < 3; ++axis) {
-        if (boneScale[axis] != 0.0f) copy->GetTransform().localScale[axis] /= boneScale[axis];
+        if (boneScale[axis] != 0.0f) scale[axis] /= boneScale[axis];
     }
-    copy->GetTransform().localPosition = setup->localPoint;
-    copy->GetTransform().SetLocalEulerAngles(setup->localAngle);
-    if (autoScale) copy->GetTransform().localScale *= setup->localScale;
+    if (autoScale) scale *= setup->localScale;
+    placed.SetLocalScale(scale);
+    placed.SetLocalPosition(setup->localPoint);
+    placed.SetLocalEulerAngles(setup->localAngle);
     return copy;
 }
 

@@ -20,7 +20,7 @@ void PlaceLocally(GameObject& object, glm::vec3 location) {
     if (auto* rect = object.GetComponent<RectTransform>()) {
         rect->anchoredPosition = {location.x, location.y};
     } else {
-        object.GetTransform().localPosition = location;
+        object.GetTransform().SetLocalPosition(location);
     }
 }
 

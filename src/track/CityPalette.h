@@ -1,5 +1,6 @@
 #pragma once
-// The city's colours: brick red, teal, mustard, cream and slate, with street greys.
+// The city's colours: brick red, teal, mustard, cream and slate, with street greys, and the
+// warning colours of obstacles, which stand out against the street.
 #include "platform/core/Color.h"
 
 namespace CityPalette {
@@ -20,5 +21,8 @@ inline constexpr Color glassLit{0.98f, 0.86f, 0.55f, 1};
 inline constexpr Color leaf{0.36f, 0.62f, 0.30f, 1};
 inline constexpr Color bark{0.42f, 0.30f, 0.20f, 1};
 inline constexpr Color white{0.96f, 0.96f, 0.94f, 1};
+inline constexpr Color danger{0.85f, 0.16f, 0.14f, 1};
+inline constexpr Color cone{0.97f, 0.48f, 0.10f, 1};
+inline constexpr Color soot{0.12f, 0.12f, 0.14f, 1};
 
 }  // namespace CityPalette

@@ -1,5 +1,7 @@
 #include "track/CreatePoolTerrains.h"
 
+#include <limits>
+
 #include <spdlog/spdlog.h>
 
 #include "platform/core/World.h"
@@ -8,11 +10,13 @@
 void CreatePoolTerrains::Reflect(FieldVisitor& v) {
     v.Field("listTypeTerrain", listTypeTerrain);
     v.Field("listSceneTerrain", listSceneTerrain);
-    v.Field("totalObject", totalObject);
-    v.Field("runTime", runTime);
+    // Counts and positions in the lists: never negative.
+    constexpr FieldRange count{0, std::numeric_limits<int>::max()};
+    v.Field("totalObject", totalObject, count);
+    v.Field("runTime", runTime, count);
     v.Field("mesStart", mesStart);
-    v.Field("indexI", indexI);
-    v.Field("indexJ", indexJ);
+    v.Field("indexI", indexI, count);
+    v.Field("indexJ", indexJ, count);
     v.Field("listTerrainNow", listTerrainNow);
 }
 
@@ -73,7 +77,11 @@ void CreatePoolTerrains::BuildOne() {
         listUseTerrain.push_back({});
         ++indexI;
     }
+    // The position, not the count, says what is left: past the last scene the build is over
+    // even when the count (which the console can set) says otherwise.
+    if (indexI >= static_cast<int>(listSceneTerrain.size())) return;
     const auto& codes = listSceneTerrain[indexI].listTerrain;
+    if (indexJ >= static_cast<int>(codes.size())) indexJ = static_cast<int>(codes.size()) - 1;
     const std::string& code = codes[indexJ];
     GameObject* original = TemplateFor(code);
     GameObject* instance = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/render/FramePacing.h"
 #include "services/AllLanguages.h"
 #include "state/Modules.h"
@@ -56,6 +57,7 @@ void ListResourcesGame::Start() {
     Modules::audioSource = audioSource;
     ForEachClip([](const char*, AudioClipRef& clip, AudioClipRef& shared) { shared = clip; });
     // The loading text takes its words when the interface toolkit draws labels.
-    FramePacing::targetFrameRate = 60;
-    FramePacing::vsync = false;
+    FramePacing& pacing = GetWorld().Services().Get<FramePacing>();
+    pacing.targetFrameRate = 60;
+    pacing.vsync = false;
 }

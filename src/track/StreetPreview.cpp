@@ -34,7 +34,7 @@ void StreetPreview::Update() {
         if (!segment) continue;
         auto* information = segment->GetComponent<TerrainInformation>();
         if (i >= laid) {
-            segment->GetTransform().localPosition = {0, 0, z};
+            segment->GetTransform().SetLocalPosition({0, 0, z});
             segment->SetActive(true);
         }
         z += information ? information->lengthTerrain : 20.0f;

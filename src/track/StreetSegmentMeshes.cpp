@@ -7,6 +7,7 @@
 
 #include "platform/render/Primitives.h"
 #include "track/CityPalette.h"
+#include "track/MeshParts.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ private:
     uint32_t state = 2166136261u;
 };
 
-void AddBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, const Color& color) {
-    auto box = Primitives::Box("part", size, color);
-    mesh.Append(*box, glm::translate(glm::mat4(1.0f), center));
-}
+using MeshParts::AddBox;
 
 void AddRails(Mesh& mesh, float length) {
     for (float lane : {-5.0f, 0.0f, 5.0f}) {

@@ -35,7 +35,7 @@ void TerrainInformation::GetStart() {
         if (!container) return;
         for (GameObject* child : container->Children()) {
             objects.emplace_back(child);
-            points.push_back(child->GetTransform().localPosition);
+            points.push_back(child->GetTransform().LocalPosition());
         }
     };
     gather(containDisplays, listDisplays, listOriginPointDisplays);

@@ -39,7 +39,8 @@ TEST(ExecutableTest, HeadlessScriptPassesAndAFailingExpectExitsWithOne) {
 TEST(ExecutableTest, AnswersHelpAndVersionAndRefusesUnknownOptions) {
     Outcome help = RunGame("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--headless", "--data-dir", "--seed", "--frame-dt", "--script"}) {
+    for (const char* option : {"--headless", "--data-dir", "--seed", "--frame-dt", "--script",
+                               "--window", "--fullscreen"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     Outcome version = RunGame("--version");
@@ -100,14 +101,16 @@ TEST(ExecutableTest, BrokenContentExitsWithOneBeforeAnyWindow) {
 
 TEST(LaunchOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
     std::string error;
-    auto options = LaunchOptions::Parse({"--headless", "--seed", "9", "--frame-dt", "0.05",
-                                         "--script", "s.txt", "--data-dir", "/tmp/x"},
-                                        error);
+    auto options =
+        LaunchOptions::Parse({"--headless", "--seed", "9", "--frame-dt", "0.05", "--script",
+                              "s.txt", "--data-dir", "/tmp/x", "--max-frames", "500"},
+                             error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->seed, 9u);
     EXPECT_FLOAT_EQ(options->frameSeconds, 0.05f);
     EXPECT_EQ(options->script, "s.txt");
+    EXPECT_EQ(options->maxFrames, 500);
     options = LaunchOptions::Parse({"--device-id", "abc", "--system-language", "German", "--clock",
                                     "2026-12-23 10:00:00", "--setting", "saveKey=k3y=1"},
                                    error);
@@ -124,10 +127,61 @@ TEST(LaunchOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
                                                           {"--system-language", "Klingon"},
                                                           {"--clock", "noon"},
                                                           {"--setting", "novalue"},
-                                                          {"--device-id", ""}}) {
+                                                          {"--device-id", ""},
+                                                          {"--max-frames", "-1"},
+                                                          {"--max-frames", "many"}}) {
         EXPECT_FALSE(LaunchOptions::Parse(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(LaunchOptionsTest, ReadsTheWindowSizeAndFullscreen) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<glm::ivec2> size;  // nullopt with `fails`: refused
+        bool fullscreen = false;
+        bool fails = false;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"--window", "600x1000"}, glm::ivec2(600, 1000)},
+        {{"--fullscreen"}, std::nullopt, true},
+        {{"--window", "64x16384", "--fullscreen"}, glm::ivec2(64, 16384), true},
+        {{"--window"}, std::nullopt, false, true},
+        {{"--window", "600"}, std::nullopt, false, true},
+        {{"--window", "600x"}, std::nullopt, false, true},
+        {{"--window", "600X1000"}, std::nullopt, false, true},
+        {{"--window", "600x1000x3"}, std::nullopt, false, true},
+        {{"--window", "-600x1000"}, std::nullopt, false, true},
+        {{"--window", "63x1000"}, std::nullopt, false, true},
+        {{"--window", "600x16385"}, std::nullopt, false, true},
+        {{"--window", " 600x1000"}, std::nullopt, false, true},
+        {{"--fullscreen", "yes"}, std::nullopt, false, true},
+    };
+    for (const Case& launch : cases) {
+        std::string line;
+        for (const std::string& argument : launch.arguments) line += argument + " ";
+        SCOPED_TRACE(line);
+        std::string error;
+        auto options = LaunchOptions::Parse(launch.arguments, error);
+        if (launch.fails) {
+            EXPECT_FALSE(options);
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->windowSize, launch.size);
+        EXPECT_EQ(options->fullscreen, launch.fullscreen);
+    }
+    std::string error;
+    LaunchOptions::Parse({"--window", "big"}, error);
+    EXPECT_EQ(error, "--window takes WIDTHxHEIGHT, each 64 to 16384, not 'big'");
+    // On the command line a bad size is refused like every bad option: status 2, before any
+    // window opens.
+    Outcome refused = RunGame("--window 0x0");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.output.find("tarvolo: --window takes WIDTHxHEIGHT"), std::string::npos)
+        << refused.output;
 }
 
 }  // namespace

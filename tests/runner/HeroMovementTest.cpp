@@ -45,7 +45,7 @@ protected:
     GameObject* Block(glm::vec3 center, glm::vec3 size, const char* layer = "RQX-Terrain") {
         GameObject* block = world.CreateObject("Block");
         block->SetLayer(Layers::NameToLayer(layer));
-        block->GetTransform().localPosition = center;
+        block->GetTransform().SetLocalPosition(center);
         block->AddComponent<BoxCollider>()->size = size;
         return block;
     }
@@ -227,17 +227,17 @@ TEST_F(HeroMovementTest, SneakersJumpHigherAndHangLongerUnlessARoofIsTooLow) {
 TEST_F(HeroMovementTest, ARollHalvesTheColliderForAsLongAsItsClipPlays) {
     GameObject* collider = hero->myCollider.Get();
     ASSERT_NE(collider, nullptr);
-    const float fullScale = collider->GetTransform().localScale.y;
-    const float fullY = collider->GetTransform().localPosition.y;
+    const float fullScale = collider->GetTransform().LocalScale().y;
+    const float fullY = collider->GetTransform().LocalPosition().y;
     hero->MoveDown(false);
     EXPECT_TRUE(hero->isDown);
-    EXPECT_FLOAT_EQ(collider->GetTransform().localScale.y, fullScale * 0.5f);
-    EXPECT_FLOAT_EQ(collider->GetTransform().localPosition.y, fullY * 0.5f);
+    EXPECT_FLOAT_EQ(collider->GetTransform().LocalScale().y, fullScale * 0.5f);
+    EXPECT_FLOAT_EQ(collider->GetTransform().LocalPosition().y, fullY * 0.5f);
     // The roll clip lasts 2.4 s at three times its speed.
     float rolled = RunUntil([&] { return !hero->isDown; }, 3.0f);
     EXPECT_NEAR(rolled, 0.8f, 2.0f / 60.0f);
-    EXPECT_FLOAT_EQ(collider->GetTransform().localScale.y, fullScale);
-    EXPECT_FLOAT_EQ(collider->GetTransform().localPosition.y, fullY);
+    EXPECT_FLOAT_EQ(collider->GetTransform().LocalScale().y, fullScale);
+    EXPECT_FLOAT_EQ(collider->GetTransform().LocalPosition().y, fullY);
     EXPECT_EQ(hero->mesAniRunNow, T::runNormal);
     // A roll swiped while rolling is buffered and rolls again as soon as running resumes.
     hero->MoveDown(false);
@@ -262,7 +262,7 @@ TEST_F(HeroMovementTest, ARollEndsAJumpWithAPushDownAndAJumpEndsARoll) {
     hero->mesAniRunNow = T::downNormal;
     hero->MoveUp(false);
     EXPECT_FALSE(hero->isDown);
-    EXPECT_FLOAT_EQ(hero->myCollider->GetTransform().localScale.y, hero->originScaleY);
+    EXPECT_FLOAT_EQ(hero->myCollider->GetTransform().LocalScale().y, hero->originScaleY);
     EXPECT_TRUE(hero->mesStartJump);
 }
 

@@ -20,7 +20,7 @@ protected:
         LoadGameContent(content);
         floor = world.CreateObject("Floor");
         floor->SetLayer(Layers::NameToLayer("RQX-Terrain"));
-        floor->GetTransform().localPosition = {0, -0.5f, 0};
+        floor->GetTransform().SetLocalPosition({0, -0.5f, 0});
         floor->AddComponent<BoxCollider>()->size = {40, 1, 40};
         heroObject = world.Instantiate(*content.Prefab("Hero"));
         hero = heroObject->GetComponent<HeroController>();

@@ -82,4 +82,15 @@ TEST_F(LanguageChooserTest, ChoosingSavesTheLanguageEvenWhenItIsTheCurrentOne) {
     EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "DE");
 }
 
+TEST_F(LanguageChooserTest, AnEntryNamingNoLanguageChangesNothing) {
+    chooser->StartShowMessage();
+    std::vector<GameObject*> entries = Entries();
+    for (int index : {-1, AllLanguages::languageCount, 20}) {
+        entries[0]->GetComponent<ButtonLanguage>()->indexLang = index;
+        entries[0]->GetComponent<ButtonLanguage>()->ClickButton();
+        EXPECT_EQ(Modules::indexLanguage, 0) << index;
+    }
+    EXPECT_EQ(AllLanguages::listLanguage.Count(), AllLanguages::languageCount);
+}
+
 }  // namespace

@@ -14,7 +14,7 @@ protected:
         GameObject* hips = world.CreateObject("Hips", hero);
         world.CreateObject("FootL", hips);
         skis = world.CreateObject("SkisModel");
-        skis->GetTransform().localScale = {2, 2, 2};
+        skis->GetTransform().SetLocalScale({2, 2, 2});
         auto* setup = skis->AddComponent<ItemAddHero>();
         setup->setupItem = {{"001", "FootL", {0, -0.1f, 0.2f}, {0, 90, 0}, {1, 0.5f, 1}},
                             {"002", "Missing", {}, {}, {1, 1, 1}}};
@@ -29,9 +29,9 @@ TEST_F(ModelHelpersTest, AttachesACarriedModelToTheBoneItsBodyCodeNames) {
     ASSERT_NE(attached, nullptr);
     EXPECT_EQ(attached->Name(), "Skis");
     EXPECT_EQ(attached->Parent(), hero->FindChild("Hips/FootL"));
-    EXPECT_EQ(attached->GetTransform().localPosition, glm::vec3(0, -0.1f, 0.2f));
+    EXPECT_EQ(attached->GetTransform().LocalPosition(), glm::vec3(0, -0.1f, 0.2f));
     EXPECT_NEAR(attached->GetTransform().LocalEulerAngles().y, 90.0f, 1e-3f);
-    EXPECT_EQ(attached->GetTransform().localScale, glm::vec3(2, 1, 2));
+    EXPECT_EQ(attached->GetTransform().LocalScale(), glm::vec3(2, 1, 2));
 
     EXPECT_EQ(Modules::SetModelUseItem(hero, "009", skis, "Skis", true), nullptr);  // no body
     EXPECT_EQ(Modules::SetModelUseItem(hero, "002", skis, "Skis", true), nullptr);  // no bone

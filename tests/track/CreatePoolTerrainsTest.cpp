@@ -73,4 +73,27 @@ TEST_F(CreatePoolTerrainsTest, MissingTemplatesAreReportedAndEmptyContentCountsA
     EXPECT_FLOAT_EQ(empty->GetPercent(), 1.0f);
 }
 
+TEST_F(CreatePoolTerrainsTest, PositionsPastTheListsEndTheBuildWhateverTheCountSays) {
+    struct Case {
+        int runTime;  // set once the build is over, or halfway
+        int indexJ;
+        size_t scenes;  // scenes built in the end
+    };
+    const Case cases[] = {
+        {0, 0, 2},   // the count starts again after the build is over
+        {1, 99, 2},  // halfway, a position past the scene's codes ends that scene
+    };
+    for (const Case& c : cases) {
+        pool->listUseTerrain.clear();
+        pool->listSceneTerrain = {{{"A00", "A01", "A00"}}, {{"B00", "A01"}}};
+        pool->CallStart();
+        Steps(c.runTime == 0 ? 5 : 1);
+        pool->runTime = c.runTime;
+        pool->indexJ = c.indexJ;
+        Steps(6);
+        EXPECT_EQ(pool->listUseTerrain.size(), c.scenes) << c.runTime << " " << c.indexJ;
+        EXPECT_EQ(pool->indexI, 2);
+    }
+}
+
 }  // namespace

@@ -98,7 +98,7 @@ void PoseBindings::ApplySlot(Slot& slot, GameObject& target) {
         // The weighted sum only needs normalizing: dividing by the weight first changes nothing.
         glm::quat q(slot.sum.w, slot.sum.x, slot.sum.y, slot.sum.z);
         float length = glm::length(q);
-        if (length > 1e-6f) transform.localRotation = q / length;
+        if (length > 1e-6f) transform.SetLocalRotation(q / length);
         return;
     }
     glm::vec4 value(0.0f);
@@ -108,11 +108,15 @@ void PoseBindings::ApplySlot(Slot& slot, GameObject& target) {
     switch (slot.property) {
         case AnimatedProperty::localPosition:
         case AnimatedProperty::localScale: {
-            glm::vec3& written = slot.property == AnimatedProperty::localPosition
-                                     ? transform.localPosition
-                                     : transform.localScale;
+            bool position = slot.property == AnimatedProperty::localPosition;
+            glm::vec3 written = position ? transform.LocalPosition() : transform.LocalScale();
             for (int c = 0; c < 3; ++c) {
                 if (slot.weight[c] > 0.0f) written[c] = value[c];
+            }
+            if (position) {
+                transform.SetLocalPosition(written);
+            } else {
+                transform.SetLocalScale(written);
             }
             break;
         }

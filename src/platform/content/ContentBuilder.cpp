@@ -97,9 +97,9 @@ void ContentBuilder::Describe(GameObject& made, const ObjectDescription& object)
     if (object.layer) made.SetLayer(*object.layer);
     if (object.active) made.SetActive(*object.active);
     Transform& transform = made.GetTransform();
-    if (object.position) transform.localPosition = *object.position;
-    if (object.rotation) transform.localRotation = Mathf::EulerToQuat(*object.rotation);
-    if (object.scale) transform.localScale = *object.scale;
+    if (object.position) transform.SetLocalPosition(*object.position);
+    if (object.rotation) transform.SetLocalRotation(Mathf::EulerToQuat(*object.rotation));
+    if (object.scale) transform.SetLocalScale(*object.scale);
 }
 
 void ContentBuilder::AddComponents(GameObject& made, const ObjectDescription& object,
@@ -155,12 +155,12 @@ void ContentBuilder::ApplyField(const FieldJob& job, const std::string& name,
         return;
     }
     job.scope->Forget();
-    if (field.type->fromJson(field.field, value, job.scope)) return;
+    if (field.FromJson(value, job.scope)) return;
     std::string problem =
         job.scope->Problem(value.is_string() ? value.get_ref<const std::string&>() : "");
     if (problem.empty()) {
-        problem =
-            "value " + value.dump() + " does not fit " + WithArticle(field.type->kind) + " field";
+        problem = "value " + value.dump() + " does not fit " + WithArticle(field.type->kind) +
+                  " field" + field.RangeText();
     }
     errors.Add(job.scope->File(), ContentErrors::Entry(*job.fieldsEntry, name), problem);
 }

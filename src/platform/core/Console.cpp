@@ -29,17 +29,40 @@ std::string_view AfterWords(std::string_view rest, int skip) {
 }
 
 // `fixedDeltaTime` is the engine's constant step, shown through a copy (setting it changes
-// nothing).
+// nothing). Clocks far beyond any session (a thousand million seconds is over thirty years) would
+// only lose the precision that timers and fixed steps count on.
 void ReflectTime(GameTime& time, float& fixedDeltaTime, FieldVisitor& visitor) {
-    visitor.Field("timeScale", time.timeScale);
-    visitor.Field("time", time.time);
-    visitor.Field("unscaledTime", time.unscaledTime);
-    visitor.Field("deltaTime", time.deltaTime);
-    visitor.Field("frameCount", time.frameCount);
-    visitor.Field("fixedTime", time.fixedTime);
+    constexpr double longestSession = 1e9;
+    visitor.Field("timeScale", time.timeScale, {0, 100});
+    visitor.Field("time", time.time, {0, longestSession});
+    visitor.Field("unscaledTime", time.unscaledTime, {0, longestSession});
+    visitor.Field("deltaTime", time.deltaTime, {0, 100});
+    visitor.Field("frameCount", time.frameCount, {0, longestSession * 1000});
+    visitor.Field("fixedTime", time.fixedTime, {0, longestSession});
     fixedDeltaTime = GameTime::fixedDeltaTime;
     visitor.Field("fixedDeltaTime", fixedDeltaTime);
-    visitor.Field("interpolationFraction", time.interpolationFraction);
+    visitor.Field("interpolationFraction", time.interpolationFraction, {0, 1});
+}
+
+// Reads one line into `line`, keeping at most `limit` bytes of it: the rest of a longer line is
+// read past, so that it costs no memory, and `tooLong` says so. False at the end of the input
+// with nothing read.
+bool ReadLine(std::istream& in, std::string& line, size_t limit, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    bool readAny = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        readAny = true;
+        if (c == '\n') return true;
+        if (line.size() < limit) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            tooLong = true;
+        }
+    }
+    in.setstate(std::ios::eofbit);
+    return readAny;
 }
 
 }  // namespace
@@ -47,6 +70,7 @@ void ReflectTime(GameTime& time, float& fixedDeltaTime, FieldVisitor& visitor) {
 Console::Console(World& gameWorld, float frameTime, std::ostream& output, std::ostream& errors)
     : world(gameWorld), frameSeconds(frameTime), out(output), err(errors) {
     AddBuiltInCommands();
+    AddObjectPaths();
     AddStaticTarget("Time",
                     [this](FieldVisitor& v) { ReflectTime(world.Time(), shownFixedDeltaTime, v); });
     // The active scene's name, to read (setting it changes nothing: LoadScene does that).
@@ -82,8 +106,14 @@ void Console::AddBuiltInCommands() {
 int Console::Run(std::istream& in) {
     std::string line;
     int lineNumber = 0;
-    while (!quitRequested && std::getline(in, line)) {
-        if (!RunLine(line, ++lineNumber)) return 1;
+    bool tooLong = false;
+    while (!quitRequested && ReadLine(in, line, maxLineBytes, tooLong)) {
+        ++lineNumber;
+        if (tooLong) {
+            Fail(lineNumber, "the line is longer than " + std::to_string(maxLineBytes) + " bytes");
+            return 1;
+        }
+        if (!RunLine(line, lineNumber)) return 1;
         // A process reading the answers (a bot, a benchmark) gets each one as it is given,
         // not when the buffer fills or the game ends.
         out.flush();
@@ -105,12 +135,28 @@ bool Console::RunLine(std::string_view line, int lineNumber) {
     } else {
         std::vector<std::string> args = Tokenize(rest, problem);
         if (problem.empty()) problem = command->second(args, rest);
+        if (problem.empty() && frameLimitReached) {
+            problem = "the run has reached its limit of " + std::to_string(frameLimit) + " frames";
+        }
     }
     if (problem.empty()) return true;
-    out.flush();
-    err << "error: line " << lineNumber << ": " << problem << '\n';
-    err.flush();
+    Fail(lineNumber, problem);
     return false;
+}
+
+void Console::Fail(int lineNumber, std::string_view problem) {
+    out.flush();
+    err << "error: line " << lineNumber << ": " << Abbreviate(problem, maxErrorBytes) << '\n';
+    err.flush();
+}
+
+std::string Console::Abbreviate(std::string_view text, size_t limit) {
+    constexpr std::string_view ellipsis = "...";
+    if (text.size() <= limit) return std::string(text);
+    size_t cut = limit > ellipsis.size() ? limit - ellipsis.size() : 0;
+    // Never end inside a character: back off over UTF-8 continuation bytes.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + std::string(ellipsis);
 }
 
 std::vector<std::string> Console::Tokenize(std::string_view text, std::string& error) {
@@ -147,6 +193,11 @@ GameObject* Console::FindObject(std::string_view name) const {
 
 void Console::RunFrames(long long count) {
     for (long long i = 0; i < count && !quitRequested; ++i) {
+        if (frameLimit >= 0 && framesRun >= frameLimit) {
+            frameLimitReached = true;
+            return;
+        }
+        ++framesRun;
         if (frameRunner) {
             frameRunner();
         } else {
@@ -181,8 +232,10 @@ std::string Console::ResolveField(std::string_view path, FieldRef& field) {
 
 std::string Console::Frames(std::span<const std::string> args) {
     long long count = 0;
-    if (args.size() != 1 || !FieldText::ParseInt64(args[0], count) || count < 0) {
-        return "frames takes one whole number of frames";
+    if (args.size() != 1 || !FieldText::ParseInt64(args[0], count) || count < 0 ||
+        count > maxFrames) {
+        return "frames takes one whole number of frames from " +
+               FieldRange{0, static_cast<double>(maxFrames)}.ToText();
     }
     RunFrames(count);
     return {};
@@ -190,13 +243,18 @@ std::string Console::Frames(std::span<const std::string> args) {
 
 std::string Console::Seconds(std::span<const std::string> args) {
     double seconds = 0;
-    if (args.size() != 1 || !FieldText::ParseDouble(args[0], seconds) || seconds < 0) {
-        return "seconds takes one non-negative number of seconds";
+    if (args.size() != 1 || !FieldText::ParseDouble(args[0], seconds) || seconds < 0 ||
+        seconds > maxSeconds) {
+        return "seconds takes one number of seconds from " + FieldRange{0, maxSeconds}.ToText();
     }
     // Frame times are floats (0.02f is a hair under 0.02): a ten-thousandth of a frame is
     // rounding noise, not a frame more.
-    auto count = static_cast<long long>(std::ceil(seconds / frameSeconds - 1e-4));
-    RunFrames(count);
+    double count = std::ceil(seconds / frameSeconds - 1e-4);
+    if (count > static_cast<double>(maxFrames)) {
+        return "seconds " + args[0] + " is more than " + std::to_string(maxFrames) +
+               " frames at this frame time";
+    }
+    RunFrames(static_cast<long long>(count));
     return {};
 }
 
@@ -215,7 +273,7 @@ std::string Console::Set(std::span<const std::string> args, std::string_view res
     std::string_view value = AfterWords(rest, 1);
     if (!field.FromText(value, this)) {
         return "cannot set " + args[0] + " to '" + std::string(value) + "' (a " + field.type->kind +
-               ")";
+               field.RangeText() + ")";
     }
     return {};
 }

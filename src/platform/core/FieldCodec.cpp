@@ -165,6 +165,54 @@ std::string FieldRef::ToText() const {
     return text;
 }
 
+namespace {
+
+// Reads a value with `read` into a copy of the field first, so that a value outside the range
+// never reaches the field (nor anything that watches it). Only the console and loading read
+// values, so the copy's allocation costs nothing that matters.
+template <class Read>
+bool ReadWithinRange(const FieldRef& ref, Read read) {
+    if (!ref.range || !ref.type->toNumber) return read(ref.field);
+    void* trial = ref.type->clone(ref.field);
+    bool accepted = read(trial) && ref.range->Contains(ref.type->toNumber(trial));
+    if (accepted) ref.type->copy(trial, ref.field);
+    ref.type->destroy(trial);
+    return accepted;
+}
+
+}  // namespace
+
 bool FieldRef::FromText(std::string_view text, const TextContext* context) const {
-    return type->fromText(field, text, context);
+    return ReadWithinRange(*this,
+                           [&](void* target) { return type->fromText(target, text, context); });
+}
+
+bool FieldRef::FromJson(const nlohmann::json& value, const TextContext* context) const {
+    return ReadWithinRange(*this,
+                           [&](void* target) { return type->fromJson(target, value, context); });
+}
+
+namespace {
+
+// Whole limits in plain digits ("1000000000" rather than "1e+09"), others in shortest form.
+void AppendLimit(double value, std::string& out) {
+    if (std::trunc(value) == value && std::fabs(value) < 1e15) {
+        out += std::to_string(static_cast<long long>(value));
+    } else {
+        FieldText::AppendDouble(value, out);
+    }
+}
+
+}  // namespace
+
+std::string FieldRange::ToText() const {
+    std::string text;
+    AppendLimit(min, text);
+    text += " to ";
+    AppendLimit(max, text);
+    return text;
+}
+
+std::string FieldRef::RangeText() const {
+    return range ? " from " + range->ToText() : std::string();
 }

@@ -344,13 +344,21 @@ concept ReflectedRecord = std::is_class_v<T> && !std::is_base_of_v<Object, T> &&
 
 namespace RecordCodecDetail {
 
-// Calls fn(name, address, type) for each field of a record.
+// Calls fn(name, address, type) for each field of a record, or fn(name, field) with the
+// field's FieldRef (its range too) where fn takes that.
 template <class T, class Fn>
 void ForEachField(T& record, Fn fn) {
     struct Visitor : FieldVisitor {
         explicit Visitor(Fn& callback) : each(callback) {}
-        void Visit(std::string_view name, void* field, const FieldType& type) override {
-            each(name, field, type);
+        void Visit(std::string_view name, void* field, const FieldType& type,
+                   const FieldRange* range) override {
+            if constexpr (std::is_invocable_v<Fn&, std::string_view, const FieldRef&>) {
+                FieldRef ref{field, &type, std::nullopt};
+                if (range) ref.range = *range;
+                each(name, ref);
+            } else {
+                each(name, field, type);
+            }
         }
         Fn& each;
     } visitor(fn);
@@ -374,13 +382,12 @@ struct FieldCodec<T> {
         T parsed = v;
         bool ok = true;
         size_t known = 0;
-        RecordCodecDetail::ForEachField(parsed,
-                                        [&](std::string_view name, void* f, const FieldType& type) {
-                                            auto found = j.find(std::string(name));
-                                            if (found == j.end()) return;
-                                            ++known;
-                                            ok = ok && type.fromJson(f, *found, c);
-                                        });
+        RecordCodecDetail::ForEachField(parsed, [&](std::string_view name, const FieldRef& field) {
+            auto found = j.find(std::string(name));
+            if (found == j.end()) return;
+            ++known;
+            ok = ok && field.FromJson(*found, c);
+        });
         if (!ok || known != j.size()) return false;  // a bad value, or a key naming no field
         v = std::move(parsed);
         return true;
@@ -436,6 +443,10 @@ void Destroy(void* copy) {
     delete static_cast<T*>(copy);
 }
 template <class T>
+double ToNumber(const void* f) {
+    return static_cast<double>(*static_cast<const T*>(f));
+}
+template <class T>
 int EqualsText(const void* f, std::string_view t, const TextContext* c) {
     // Read the text into a value of the field's type, then compare canonical forms, so that
     // "1" equals 1.0 and a list equals itself however it was written.
@@ -462,10 +473,12 @@ const FieldType& FieldTypeOf() {
                        nullptr,
                        &FieldCodecDetail::Clone<T>,
                        &FieldCodecDetail::Destroy<T>,
-                       &FieldCodecDetail::EqualsText<T>};
+                       &FieldCodecDetail::EqualsText<T>,
+                       nullptr};
         if constexpr (requires(T & v, const RemapTable& t) { FieldCodec<T>::Remap(v, t); }) {
             made.remap = &FieldCodecDetail::Remap<T>;
         }
+        if constexpr (std::is_arithmetic_v<T>) made.toNumber = &FieldCodecDetail::ToNumber<T>;
         return made;
     }();
     return type;

@@ -1,10 +1,14 @@
 #pragma once
 // Reflection of fields. A component (or a static record such as the game's state) declares its
-// fields once, in a Reflect function that calls visitor.Field("name", member) for each. That one
-// declaration serves copying with reference remapping, loading from data and the console.
+// fields once, in a Reflect function that calls visitor.Field("name", member) for each, with
+// the valid values of a number field where not every value is (visitor.Field("lane", lane,
+// {0, 2})). That one declaration serves copying with reference remapping, loading from data and
+// the console, and both of the last two refuse a value outside the range.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include <nlohmann/json_fwd.hpp>
@@ -29,6 +33,16 @@ public:
 // Template object -> its copy, used to point references inside a copied subtree at the copy.
 using RemapTable = std::unordered_map<const Object*, Object*>;
 
+// The values a number field may hold, both ends included.
+struct FieldRange {
+    double min = 0.0;
+    double max = 0.0;
+    // False for NaN.
+    bool Contains(double value) const { return value >= min && value <= max; }
+    // "0 to 10", for messages.
+    std::string ToText() const;
+};
+
 // What can be done with a field of one type, as plain functions over an untyped address.
 struct FieldType {
     const char* kind;  // "int", "float", "list", ... for messages
@@ -42,6 +56,8 @@ struct FieldType {
     void (*destroy)(void* copy);
     // Whether the field holds the value a text names: 1 yes, 0 no, -1 the text is unreadable.
     int (*equalsText)(const void* field, std::string_view text, const TextContext* context);
+    // The field's value as a number, for range checks; nullptr for types that are no number.
+    double (*toNumber)(const void* field);
 };
 
 // The FieldType of T; defined in FieldCodec.h for every supported type.
@@ -51,20 +67,34 @@ const FieldType& FieldTypeOf();
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
-    virtual void Visit(std::string_view name, void* field, const FieldType& type) = 0;
+    // `range` is nullptr for a field that takes every value of its type; it lasts for the call.
+    virtual void Visit(std::string_view name, void* field, const FieldType& type,
+                       const FieldRange* range) = 0;
 
     template <class T>
     void Field(std::string_view name, T& value) {
-        Visit(name, &value, FieldTypeOf<T>());
+        Visit(name, &value, FieldTypeOf<T>(), nullptr);
+    }
+    // A number field that is valid only from range.min to range.max.
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void Field(std::string_view name, T& value, FieldRange range) {
+        Visit(name, &value, FieldTypeOf<T>(), &range);
     }
 };
 
-// A reflected field found by name: its address and type.
+// A reflected field found by name: its address, type and valid values.
 struct FieldRef {
     void* field = nullptr;
     const FieldType* type = nullptr;
+    std::optional<FieldRange> range;
 
     explicit operator bool() const { return field != nullptr; }
     std::string ToText() const;
+    // Reading a text or JSON value that the type cannot take, or that falls outside the range,
+    // returns false and leaves the field as it was.
     bool FromText(std::string_view text, const TextContext* context) const;
+    bool FromJson(const nlohmann::json& value, const TextContext* context) const;
+    // The range for messages, " from 0 to 10", or "" for a field without one.
+    std::string RangeText() const;
 };

@@ -49,14 +49,16 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         parent->children.push_back(this);
         if (parent->scene != scene) world.MoveTree(*this, *parent->scene);
     }
+    transform.ParentChanged();
     if (worldPositionStays) {
         transform.SetPosition(position);
         transform.SetRotation(rotation);
         glm::vec3 parentScale = parent ? parent->transform.LossyScale() : glm::vec3(1.0f);
+        glm::vec3 localScale = transform.LocalScale();
         for (int axis = 0; axis < 3; ++axis) {
-            if (parentScale[axis] != 0.0f)
-                transform.localScale[axis] = scale[axis] / parentScale[axis];
+            if (parentScale[axis] != 0.0f) localScale[axis] = scale[axis] / parentScale[axis];
         }
+        transform.SetLocalScale(localScale);
     }
     bool wasActive = activeInHierarchy;
     world.SetHierarchyActive(*this, !parent || parent->activeInHierarchy);

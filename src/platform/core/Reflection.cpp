@@ -11,8 +11,11 @@ namespace {
 class FieldFinder : public FieldVisitor {
 public:
     explicit FieldFinder(std::string_view wanted) : name(wanted) {}
-    void Visit(std::string_view fieldName, void* field, const FieldType& type) override {
-        if (!found && fieldName == name) found = {field, &type};
+    void Visit(std::string_view fieldName, void* field, const FieldType& type,
+               const FieldRange* range) override {
+        if (found || fieldName != name) return;
+        found = {field, &type, std::nullopt};
+        if (range) found.range = *range;
     }
     std::string_view name;
     FieldRef found;
@@ -20,8 +23,8 @@ public:
 
 class FieldCollector : public FieldVisitor {
 public:
-    void Visit(std::string_view, void* field, const FieldType& type) override {
-        fields.push_back({field, &type});
+    void Visit(std::string_view, void* field, const FieldType& type, const FieldRange*) override {
+        fields.push_back({field, &type, std::nullopt});
     }
     std::vector<FieldRef> fields;
 };
@@ -30,7 +33,8 @@ template <class Fn>
 class FieldLambda : public FieldVisitor {
 public:
     explicit FieldLambda(Fn each) : fn(std::move(each)) {}
-    void Visit(std::string_view name, void* field, const FieldType& type) override {
+    void Visit(std::string_view name, void* field, const FieldType& type,
+               const FieldRange*) override {
         fn(name, field, type);
     }
     Fn fn;
@@ -90,9 +94,9 @@ bool FromJson(const Reflector& reflect, const nlohmann::json& data, const TextCo
             error = "no field named \"" + name + "\"";
             return false;
         }
-        if (!field.type->fromJson(field.field, value, context)) {
+        if (!field.FromJson(value, context)) {
             error = "field \"" + name + "\" cannot take " + value.dump() + " (it is a " +
-                    field.type->kind + ")";
+                    field.type->kind + field.RangeText() + ")";
             return false;
         }
     }
@@ -101,7 +105,7 @@ bool FromJson(const Reflector& reflect, const nlohmann::json& data, const TextCo
 
 Snapshot::Snapshot(const Reflector& reflect) {
     FieldLambda keep([this](std::string_view, void* field, const FieldType& type) {
-        copies.push_back({type.clone(field), &type});
+        copies.push_back({type.clone(field), &type, std::nullopt});
     });
     reflect(keep);
 }

@@ -1,6 +1,8 @@
 #include "platform/core/TimerQueue.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -22,6 +24,12 @@ void TimerQueue::Push(const Timer& timer) {
 }
 
 void TimerQueue::Add(Behaviour& owner, const MethodEntry& method, double due, float repeatRate) {
+    // A NaN would break the heap's order and with it every other timer.
+    if (std::isnan(due)) {
+        spdlog::error("timer {} of {}: the delay is not a number", method.name,
+                      owner.GetGameObject().Name());
+        return;
+    }
     Push({Ref<Behaviour>(&owner), &owner, &method, due, repeatRate, nextSequence++});
 }
 
@@ -43,7 +51,24 @@ bool TimerQueue::IsInvoking(const Behaviour& owner, std::string_view name) const
                        [&](const Timer& t) { return Matches(t, owner, name); });
 }
 
+double TimerQueue::NextDue(double due, float repeatRate, double gameTime) {
+    double next = due + repeatRate;
+    // Far behind: the missed repeats beyond the catch-up are dropped.
+    bool farBehind = gameTime - next > static_cast<double>(repeatRate) * maxCatchUp;
+    if (farBehind) next = gameTime + repeatRate;
+    // At huge times a short rate is lost in rounding (a zero rate moves nothing at all); the
+    // next repeat is then the first moment after this frame, so it fires once a frame.
+    if (next <= due || (farBehind && next <= gameTime)) {
+        next = std::nextafter(std::max(due, gameTime), std::numeric_limits<double>::infinity());
+    }
+    return next;
+}
+
 void TimerQueue::RunDue(double gameTime) {
+    if (!std::isfinite(gameTime)) {
+        spdlog::error("timers: game time {} is not a finite number of seconds", gameTime);
+        return;
+    }
     while (!timers.empty() && timers.front().due <= gameTime) {
         std::pop_heap(timers.begin(), timers.end(), Later);
         running = timers.back();
@@ -61,7 +86,7 @@ void TimerQueue::RunDue(double gameTime) {
         }
         isRunning = false;
         if (running.repeatRate >= 0 && !runningCancelled && running.owner) {
-            running.due += running.repeatRate;
+            running.due = NextDue(running.due, running.repeatRate, gameTime);
             running.sequence = nextSequence++;
             Push(running);
         }

@@ -87,9 +87,9 @@ GameObject* World::CloneTree(const GameObject& original, GameObject* parent, Rem
     copy->activeSelf = original.activeSelf;
     copy->activeInHierarchy =
         original.activeSelf && (!copy->parent || copy->parent->activeInHierarchy);
-    copy->transform.localPosition = original.transform.localPosition;
-    copy->transform.localRotation = original.transform.localRotation;
-    copy->transform.localScale = original.transform.localScale;
+    copy->transform.SetLocalPosition(original.transform.LocalPosition());
+    copy->transform.SetLocalRotation(original.transform.LocalRotation());
+    copy->transform.SetLocalScale(original.transform.LocalScale());
     table[&original] = copy;
     for (const auto& component : original.components) {
         std::unique_ptr<Behaviour> made = component->Class().create();
@@ -107,9 +107,9 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
     GameObject* root = CloneTree(original, parent, table);
     root->name += "(Clone)";
     if (!root->parent) {
-        root->transform.localPosition = original.transform.Position();
-        root->transform.localRotation = original.transform.Rotation();
-        root->transform.localScale = original.transform.LossyScale();
+        root->transform.SetLocalPosition(original.transform.Position());
+        root->transform.SetLocalRotation(original.transform.Rotation());
+        root->transform.SetLocalScale(original.transform.LossyScale());
     }
     for (auto& [source, copy] : table) {
         if (auto* component = dynamic_cast<Behaviour*>(copy)) {

@@ -1,7 +1,6 @@
 #include "platform/device/Device.h"
 
 #include <cctype>
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -9,6 +8,8 @@
 
 #include <spdlog/spdlog.h>
 #include <systemd/sd-id128.h>
+
+#include "platform/store/DataDirectory.h"
 
 namespace {
 
@@ -23,20 +24,6 @@ std::string Hex(const sd_id128_t& id) {
 
 bool IsIdentifier(const std::string& text) {
     return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
-// FILE.broken-<seconds since 1970>, with a count added when that name is taken.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    std::filesystem::path aside = file;
-    aside += ".broken-" + std::to_string(stamp);
-    for (int n = 1; std::filesystem::exists(aside); ++n) {
-        aside = file;
-        aside += ".broken-" + std::to_string(stamp) + "-" + std::to_string(n);
-    }
-    return aside;
 }
 
 std::string RandomIdentifier() {
@@ -73,7 +60,7 @@ std::string Device::KeptIdentifier(const std::filesystem::path& directory) {
         }
         if (IsIdentifier(kept)) return kept;
         // Replacing it silently would make every protected save read as fresh, with no trace.
-        std::filesystem::path aside = AsideName(file);
+        std::filesystem::path aside = DataDirectory::AsideName(file);
         std::filesystem::rename(file, aside, error);
         if (error) return ProcessIdentifier(file, "it is damaged and cannot be moved aside");
         spdlog::error(

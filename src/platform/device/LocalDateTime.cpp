@@ -11,8 +11,9 @@ namespace {
 
 using namespace std::chrono;
 
-// The dates the text form can hold (four-digit years). Moving past either end stops there.
-constexpr sys_seconds earliest = sys_days{year{1} / January / 1};
+// The dates Parse reads back (years 1900 to 9999), so a moved time always survives being stored
+// as text. Moving past either end stops there.
+constexpr sys_seconds earliest = sys_days{year{1900} / January / 1};
 constexpr sys_seconds latest =
     sys_days{year{9999} / December / 31} + hours{23} + minutes{59} + seconds{59};
 

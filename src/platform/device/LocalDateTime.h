@@ -22,7 +22,7 @@ struct LocalDateTime {
     // Reads "YYYY-MM-DD HH:MM:SS"; nullopt for anything else or an impossible date.
     static std::optional<LocalDateTime> Parse(std::string_view text);
     // The same wall-clock time `seconds` later (or earlier), across days, months and years;
-    // a move past 9999-12-31 23:59:59 or before 0001-01-01 stops there (logged).
+    // a move past 9999-12-31 23:59:59 or before 1900-01-01 00:00:00 stops there (logged).
     LocalDateTime Plus(int64_t seconds) const;
     // Seconds from `earlier` to this one, by the calendar.
     int64_t SecondsSince(const LocalDateTime& earlier) const;

@@ -38,7 +38,7 @@ Placement PhysicsBody::RelativePlacement(const GameObject& object, const GameObj
     glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
     for (const GameObject* link = &object; link && link != &ancestor; link = link->Parent()) {
         chain = link->GetTransform().LocalMatrix() * chain;
-        rotation = link->GetTransform().localRotation * rotation;
+        rotation = link->GetTransform().LocalRotation() * rotation;
     }
     // The ancestor's own scale stretches the offsets (its rotation is the body's).
     glm::vec3 position = ancestor.GetTransform().LossyScale() * glm::vec3(chain[3]);

@@ -1,6 +1,7 @@
 #include "platform/render/BlobShadow.h"
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/World.h"
 #include "platform/render/RenderRegistry.h"
 
 void BlobShadow::Reflect(FieldVisitor& v) {
@@ -11,9 +12,9 @@ void BlobShadow::Reflect(FieldVisitor& v) {
 }
 
 void BlobShadow::OnEnable() {
-    RenderRegistry::shadows.Add(this);
+    GetWorld().Services().Get<RenderRegistry>().shadows.Add(this);
 }
 
 void BlobShadow::OnDisable() {
-    RenderRegistry::shadows.Remove(this);
+    GetWorld().Services().Get<RenderRegistry>().shadows.Remove(this);
 }

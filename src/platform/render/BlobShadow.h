@@ -1,8 +1,9 @@
 #pragma once
 // A soft dark disc on the ground under its object, smaller and fainter the higher it is.
 #include "platform/core/Behaviour.h"
+#include "platform/render/RenderRegistry.h"
 
-class BlobShadow : public Component<BlobShadow> {
+class BlobShadow : public Component<BlobShadow>, public RenderListEntry {
 public:
     static constexpr const char* className = "BlobShadow";
 

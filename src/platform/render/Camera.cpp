@@ -4,6 +4,7 @@
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/render/RenderRegistry.h"
 
 void Camera::Reflect(FieldVisitor& v) {
@@ -29,9 +30,9 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 void Camera::OnEnable() {
-    RenderRegistry::cameras.Add(this);
+    GetWorld().Services().Get<RenderRegistry>().cameras.Add(this);
 }
 
 void Camera::OnDisable() {
-    RenderRegistry::cameras.Remove(this);
+    GetWorld().Services().Get<RenderRegistry>().cameras.Remove(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A view of the world: perspective, the layers it shows, what it clears to, and its order
-// among cameras (lower depth draws first).
+// among cameras (lower depth draws first; of equal depths, the one enabled first).
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -10,6 +10,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/render/RenderRegistry.h"
 
 enum class CameraClear { sky, solidColor, depthOnly };
 
@@ -17,7 +18,7 @@ constexpr auto EnumNames(CameraClear) {
     return std::to_array<std::string_view>({"sky", "solidColor", "depthOnly"});
 }
 
-class Camera : public Component<Camera> {
+class Camera : public Component<Camera>, public RenderListEntry {
 public:
     static constexpr const char* className = "Camera";
 

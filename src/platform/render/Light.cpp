@@ -1,6 +1,7 @@
 #include "platform/render/Light.h"
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/World.h"
 #include "platform/render/RenderRegistry.h"
 
 void Light::Reflect(FieldVisitor& v) {
@@ -9,9 +10,9 @@ void Light::Reflect(FieldVisitor& v) {
 }
 
 void Light::OnEnable() {
-    RenderRegistry::lights.Add(this);
+    GetWorld().Services().Get<RenderRegistry>().lights.Add(this);
 }
 
 void Light::OnDisable() {
-    RenderRegistry::lights.Remove(this);
+    GetWorld().Services().Get<RenderRegistry>().lights.Remove(this);
 }

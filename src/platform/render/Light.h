@@ -2,8 +2,9 @@
 // The sun: a directional light shining along its object's forward axis.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/render/RenderRegistry.h"
 
-class Light : public Component<Light> {
+class Light : public Component<Light>, public RenderListEntry {
 public:
     static constexpr const char* className = "Light";
 

@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/World.h"
 #include "platform/render/RenderRegistry.h"
 
 void MeshRenderer::Reflect(FieldVisitor& v) {
@@ -10,11 +11,11 @@ void MeshRenderer::Reflect(FieldVisitor& v) {
 }
 
 void MeshRenderer::OnEnable() {
-    RenderRegistry::meshes.Add(this);
+    GetWorld().Services().Get<RenderRegistry>().meshes.Add(this);
 }
 
 void MeshRenderer::OnDisable() {
-    RenderRegistry::meshes.Remove(this);
+    GetWorld().Services().Get<RenderRegistry>().meshes.Remove(this);
 }
 
 bool MeshRenderer::SetAnimatedColor(std::string_view property, const Color& value) {

@@ -6,8 +6,11 @@
 #include "platform/core/Color.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderRegistry.h"
 
-class MeshRenderer : public Component<MeshRenderer>, public AnimatedProperties {
+class MeshRenderer : public Component<MeshRenderer>,
+                     public RenderListEntry,
+                     public AnimatedProperties {
 public:
     static constexpr const char* className = "MeshRenderer";
 

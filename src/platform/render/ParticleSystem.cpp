@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/render/RenderRegistry.h"
 
 void ParticleSystem::Reflect(FieldVisitor& v) {
@@ -37,11 +38,11 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
-    RenderRegistry::particles.Add(this);
+    GetWorld().Services().Get<RenderRegistry>().particles.Add(this);
 }
 
 void ParticleSystem::OnDisable() {
-    RenderRegistry::particles.Remove(this);
+    GetWorld().Services().Get<RenderRegistry>().particles.Remove(this);
 }
 
 void ParticleSystem::Play() {

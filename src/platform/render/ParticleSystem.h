@@ -7,8 +7,9 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/render/RenderRegistry.h"
 
-class ParticleSystem : public Component<ParticleSystem> {
+class ParticleSystem : public Component<ParticleSystem>, public RenderListEntry {
 public:
     static constexpr const char* className = "ParticleSystem";
 

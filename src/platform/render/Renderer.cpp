@@ -28,10 +28,6 @@ glm::vec4 Rgba(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-bool InWorld(const Behaviour& component, const World& world) {
-    return &component.GetWorld() == &world;
-}
-
 // A radial falloff texture for blob shadows, made once.
 std::shared_ptr<Sprite> MakeShadowSprite() {
     constexpr int size = 64;
@@ -108,16 +104,18 @@ void Renderer::Render(World& world) {
     glViewport(0, 0, targetSize.x, targetSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    cameraOrder.clear();
-    for (Camera* camera : RenderRegistry::cameras.Items()) {
-        if (InWorld(*camera, world)) cameraOrder.push_back(camera);
-    }
-    std::stable_sort(cameraOrder.begin(), cameraOrder.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* camera : cameraOrder) DrawCamera(world, *camera);
+    registry = &world.Services().Get<RenderRegistry>();
+    settings = &world.Services().Get<RenderSettings>();
+    const std::vector<Camera*>& cameras = registry->cameras.Items();
+    cameraOrder.assign(cameras.begin(), cameras.end());
+    std::sort(cameraOrder.begin(), cameraOrder.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return a->ListedOrder() < b->ListedOrder();
+    });
+    for (Camera* camera : cameraOrder) DrawCamera(*camera);
 }
 
-void Renderer::DrawCamera(World& world, Camera& camera) {
+void Renderer::DrawCamera(Camera& camera) {
     glm::ivec4 pixels(camera.viewport.x * targetSize.x, camera.viewport.y * targetSize.y,
                       camera.viewport.z * targetSize.x, camera.viewport.w * targetSize.y);
     if (pixels.z <= 0 || pixels.w <= 0) return;
@@ -151,14 +149,14 @@ void Renderer::DrawCamera(World& world, Camera& camera) {
     glFrontFace(GL_CW);
     lit.Use();
     SetFrameUniforms(camera, viewProjection);
-    DrawOpaque(world, camera);
+    DrawOpaque(camera);
     if (camera.clear == CameraClear::sky) DrawSky(viewProjection);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawShadows(world, camera);
+    DrawShadows(camera);
     DrawTransparent();
-    DrawParticles(world, camera);
+    DrawParticles(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -166,8 +164,7 @@ void Renderer::DrawCamera(World& world, Camera& camera) {
 void Renderer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection) {
     glm::vec3 lightDirection(0.3f, -0.8f, 0.5f);
     glm::vec3 lightColor(1.0f);
-    for (Light* light : RenderRegistry::lights.Items()) {
-        if (&light->GetWorld() != &camera.GetWorld()) continue;
+    for (Light* light : registry->lights.Items()) {
         lightDirection = light->GetTransform().Forward();
         lightColor = Rgb(light->color) * light->intensity;
         break;
@@ -176,11 +173,11 @@ void Renderer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProje
     lit.Set(litUniforms.cameraPosition, camera.GetTransform().Position());
     lit.Set(litUniforms.lightDirection, glm::normalize(lightDirection));
     lit.Set(litUniforms.lightColor, lightColor);
-    lit.Set(litUniforms.ambientSky, Rgb(RenderSettings::ambientSky));
-    lit.Set(litUniforms.ambientGround, Rgb(RenderSettings::ambientGround));
-    lit.Set(litUniforms.fogColor, Rgb(RenderSettings::fogColor));
-    lit.Set(litUniforms.fog, glm::vec3(RenderSettings::fogStart, RenderSettings::fogEnd,
-                                       RenderSettings::fog ? 1.0f : 0.0f));
+    lit.Set(litUniforms.ambientSky, Rgb(settings->ambientSky));
+    lit.Set(litUniforms.ambientGround, Rgb(settings->ambientGround));
+    lit.Set(litUniforms.fogColor, Rgb(settings->fogColor));
+    lit.Set(litUniforms.fog,
+            glm::vec3(settings->fogStart, settings->fogEnd, settings->fog ? 1.0f : 0.0f));
     lit.SetInt(litUniforms.texture, 0);
 }
 
@@ -189,10 +186,10 @@ void Renderer::DrawSky(const glm::mat4& viewProjection) {
     glDepthMask(GL_FALSE);
     sky.Use();
     sky.Set(skyUniforms.inverseViewProjection, glm::inverse(viewProjection));
-    sky.Set(skyUniforms.zenith, Rgb(RenderSettings::skyZenith));
-    sky.Set(skyUniforms.horizon, Rgb(RenderSettings::skyHorizon));
-    sky.Set(skyUniforms.fogColor, Rgb(RenderSettings::fogColor));
-    sky.Set(skyUniforms.rotation, glm::radians(RenderSettings::skyRotation));
+    sky.Set(skyUniforms.zenith, Rgb(settings->skyZenith));
+    sky.Set(skyUniforms.horizon, Rgb(settings->skyHorizon));
+    sky.Set(skyUniforms.fogColor, Rgb(settings->fogColor));
+    sky.Set(skyUniforms.rotation, glm::radians(settings->skyRotation));
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
@@ -222,10 +219,9 @@ void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     lit.Set(litUniforms.vertexColor, material.vertexColor ? 1.0f : 0.0f);
     lit.Set(litUniforms.emissive, Rgb(material.emissive));
     lit.Set(litUniforms.unlit, material.unlit ? 1.0f : 0.0f);
-    bool bent = material.curved && RenderSettings::curvedWorld;
-    lit.Set(litUniforms.bend,
-            glm::vec4(RenderSettings::bendHorizontal, RenderSettings::bendVertical,
-                      RenderSettings::bendBias, bent ? 1.0f : 0.0f));
+    bool bent = material.curved && settings->curvedWorld;
+    lit.Set(litUniforms.bend, glm::vec4(settings->bendHorizontal, settings->bendVertical,
+                                        settings->bendBias, bent ? 1.0f : 0.0f));
     if (material.texture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures.Get(*material.texture));
@@ -238,11 +234,11 @@ void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     stats.triangles += static_cast<int>(mesh.TriangleCount());
 }
 
-void Renderer::DrawOpaque(World& world, const Camera& camera) {
+void Renderer::DrawOpaque(const Camera& camera) {
     transparentQueue.clear();
     glm::vec3 eye = camera.GetTransform().Position();
-    for (const MeshRenderer* renderer : RenderRegistry::meshes.Items()) {
-        if (!InWorld(*renderer, world) || !Visible(*renderer, camera)) continue;
+    for (const MeshRenderer* renderer : registry->meshes.Items()) {
+        if (!Visible(*renderer, camera)) continue;
         const Transform& transform = renderer->GetTransform();
         if (renderer->material->transparent) {
             transparentQueue.push_back({renderer, glm::length(transform.Position() - eye)});
@@ -263,11 +259,9 @@ void Renderer::DrawTransparent() {
     }
 }
 
-void Renderer::DrawShadows(World& world, const Camera& camera) {
-    for (const BlobShadow* shadow : RenderRegistry::shadows.Items()) {
-        if (!InWorld(*shadow, world) || !camera.ShowsLayer(shadow->GetGameObject().Layer())) {
-            continue;
-        }
+void Renderer::DrawShadows(const Camera& camera) {
+    for (const BlobShadow* shadow : registry->shadows.Items()) {
+        if (!camera.ShowsLayer(shadow->GetGameObject().Layer())) continue;
         glm::vec3 position = shadow->GetTransform().Position();
         float height = std::max(position.y - shadow->groundY, 0.0f);
         float fade = std::clamp(1.0f - height / shadow->fadeHeight, 0.0f, 1.0f);
@@ -280,17 +274,15 @@ void Renderer::DrawShadows(World& world, const Camera& camera) {
     }
 }
 
-void Renderer::DrawParticles(World& world, const Camera& camera) {
+void Renderer::DrawParticles(const Camera& camera) {
     Mesh& mesh = *particleMesh;
     mesh.vertices.clear();
     mesh.indices.clear();
     const Transform& view = camera.GetTransform();
     glm::vec3 right = view.Right();
     glm::vec3 up = view.Up();
-    for (const ParticleSystem* system : RenderRegistry::particles.Items()) {
-        if (!InWorld(*system, world) || !camera.ShowsLayer(system->GetGameObject().Layer())) {
-            continue;
-        }
+    for (const ParticleSystem* system : registry->particles.Items()) {
+        if (!camera.ShowsLayer(system->GetGameObject().Layer())) continue;
         const auto& particles = system->Particles();
         for (int i = 0; i < system->LiveCount(); ++i) {
             const auto& particle = particles[i];

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the world every frame: for each enabled camera (by depth) the sky, opaque meshes, blob
 // shadows, transparent meshes back to front and particles, with the sun, hemispheric ambient,
-// linear fog and the curved-world bend of RenderSettings. Needs a current GL 3.3 context.
+// linear fog and the curved-world bend of the world's RenderSettings. Needs a current GL 3.3
+// context.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,8 @@ class Camera;
 class MeshRenderer;
 class Material;
 class Sprite;
+struct RenderRegistry;
+struct RenderSettings;
 
 struct RenderStats {
     int drawCalls = 0;
@@ -58,14 +61,14 @@ private:
 
     // Compiles the 3D shaders the first time; false (logged once) when they cannot run.
     bool BuildPrograms();
-    void DrawCamera(World& world, Camera& camera);
+    void DrawCamera(Camera& camera);
     void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection);
     void DrawSky(const glm::mat4& viewProjection);
-    void DrawOpaque(World& world, const Camera& camera);
+    void DrawOpaque(const Camera& camera);
     // Transparent meshes gathered by DrawOpaque, far to near.
     void DrawTransparent();
-    void DrawShadows(World& world, const Camera& camera);
-    void DrawParticles(World& world, const Camera& camera);
+    void DrawShadows(const Camera& camera);
+    void DrawParticles(const Camera& camera);
     void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model,
                   const glm::vec4& tint);
     bool Visible(const MeshRenderer& renderer, const Camera& camera) const;
@@ -91,6 +94,9 @@ private:
         float tanHalfWidth = 1.0f;
         float sideSlack = 1.5f;
     } frame;
+    // The world being drawn, set at the start of each Render.
+    const RenderRegistry* registry = nullptr;
+    const RenderSettings* settings = nullptr;
     glm::ivec2 targetSize{540, 960};
     RenderStats stats;
     bool ready = false;

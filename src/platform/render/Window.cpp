@@ -1,5 +1,7 @@
 #include "platform/render/Window.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -19,11 +21,44 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
+}
+
 }  // namespace
+
+bool Window::WillBeOffscreen() {
+    return !HasDisplay();
+}
+
+std::vector<Window::Display> Window::Displays() {
+    std::vector<Display> displays;
+    int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds, usable;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        // Without a window manager to say what its panels take, all of the display is usable.
+        if (SDL_GetDisplayUsableBounds(i, &usable) != 0) usable = bounds;
+        displays.push_back(
+            {{bounds.x, bounds.y, bounds.w, bounds.h}, {usable.x, usable.y, usable.w, usable.h}});
+    }
+    return displays;
+}
+
+bool Window::IsSoftwareRendererName(std::string_view name) {
+    for (std::string_view rasteriser : {"llvmpipe", "softpipe", "swrast"}) {
+        if (ContainsIgnoringCase(name, rasteriser)) return true;
+    }
+    return false;
+}
 
 std::unique_ptr<Window> Window::Open(const Options& options) {
     std::unique_ptr<Window> made(new Window());
-    made->offscreen = !HasDisplay();
+    made->offscreen = WillBeOffscreen();
     if (made->offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         spdlog::error("window: no video ({})", SDL_GetError());
@@ -40,11 +75,12 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     // SDL_VIDEO_X11_FORCE_EGL still decides; where EGL gives no context, GLX does.
     bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
     if (x11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    bool created = made->CreateWithContext(options);
+    Placement placement = options.place ? options.place(Displays()) : options.placement;
+    bool created = made->CreateWithContext(options.title, placement);
     if (!created && x11) {
         spdlog::info("window: no OpenGL 3.3 context through EGL ({}); trying GLX", SDL_GetError());
         SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
-        created = made->CreateWithContext(options);
+        created = made->CreateWithContext(options.title, placement);
     }
     if (!created) {
         spdlog::error("window: cannot open one with an OpenGL 3.3 core context ({})",
@@ -53,16 +89,28 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     }
     made->SetVsync(options.vsync);
     made->SetIcon();
-    spdlog::info("window: {}x{} on {}, {}", options.width, options.height,
-                 SDL_GetCurrentVideoDriver(),
-                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    made->beforeFullscreen = placement;
+    const GLubyte* renderer = glGetString(GL_RENDERER);
+    made->rendererName = renderer ? reinterpret_cast<const char*>(renderer) : "";
+    spdlog::info("window: {}x{}{} on {}, {}", placement.size.x, placement.size.y,
+                 placement.fullscreen ? " (fullscreen)" : "", SDL_GetCurrentVideoDriver(),
+                 made->rendererName);
+    if (made->IsSoftwareRenderer()) {
+        spdlog::info(
+            "window: OpenGL draws in software ({}): with no graphics card to help, each frame "
+            "costs the processor far more",
+            made->rendererName);
+    }
     return made;
 }
 
-bool Window::CreateWithContext(const Options& options) {
+bool Window::CreateWithContext(const std::string& title, const Placement& placement) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
+    // Created fullscreen, the window still keeps `size` as the one it returns to.
+    if (placement.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int x = placement.position ? placement.position->x : SDL_WINDOWPOS_CENTERED;
+    int y = placement.position ? placement.position->y : SDL_WINDOWPOS_CENTERED;
+    window = SDL_CreateWindow(title.c_str(), x, y, placement.size.x, placement.size.y, flags);
     if (!window) return false;
     context = SDL_GL_CreateContext(window);
     if (context && epoxy_gl_version() >= 33) return true;
@@ -103,8 +151,26 @@ glm::ivec2 Window::DrawableSize() const {
     return {width, height};
 }
 
+Window::Placement Window::WindowedPlacement() const {
+    Placement placement;
+    SDL_GetWindowSize(window, &placement.size.x, &placement.size.y);
+    glm::ivec2 position;
+    SDL_GetWindowPosition(window, &position.x, &position.y);
+    placement.position = position;
+    return placement;
+}
+
+Window::Placement Window::CurrentPlacement() const {
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return WindowedPlacement();
+    // Fullscreen, SDL reports the display's size: what matters is where the window goes back to.
+    Placement placement = beforeFullscreen;
+    placement.fullscreen = true;
+    return placement;
+}
+
 void Window::ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    if (!full) beforeFullscreen = WindowedPlacement();
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

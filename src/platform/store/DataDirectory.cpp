@@ -1,6 +1,8 @@
 #include "platform/store/DataDirectory.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 #include <spdlog/spdlog.h>
@@ -34,6 +36,19 @@ std::optional<std::filesystem::path> Resolve(const std::optional<std::filesystem
         return std::nullopt;
     }
     return location;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+    std::filesystem::path aside = file;
+    aside += ".broken-" + std::to_string(stamp);
+    for (int n = 1; std::filesystem::exists(aside); ++n) {
+        aside = file;
+        aside += ".broken-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
+    return aside;
 }
 
 }  // namespace DataDirectory

@@ -11,3 +11,10 @@ PreferencesStore& PlayerPrefs::Store() {
 const PreferencesStore& PlayerPrefs::Store() const {
     return bound ? *bound : inMemory;
 }
+
+bool PlayerPrefs::TakeSaveProblemNotice() {
+    if (saveProblemNoticed) return false;
+    const PreferencesStore& store = Store();
+    saveProblemNoticed = !store.Problem().empty() || store.LastWriteFailed();
+    return saveProblemNoticed;
+}

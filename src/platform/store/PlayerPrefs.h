@@ -29,7 +29,12 @@ public:
     // Writes the changes made since the last Save() to disk as one transaction.
     void Save() { Store().Save(); }
 
+    // True once a session: the first time it is asked after saves were found not to reach the
+    // disk (the file could not be opened or a write failed), so the player is told only once.
+    bool TakeSaveProblemNotice();
+
 private:
     PreferencesStore* bound = nullptr;
+    bool saveProblemNoticed = false;
     PreferencesStore inMemory;
 };

@@ -1,9 +1,9 @@
 #include "platform/store/PreferencesStore.h"
 
-#include <chrono>
-
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+
+#include "platform/store/DataDirectory.h"
 
 namespace {
 
@@ -208,16 +208,7 @@ void PreferencesStore::CloseDatabase() {
 }
 
 void PreferencesStore::MoveAside() {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    std::filesystem::path aside = file;
-    aside += ".broken-" + std::to_string(stamp);
-    // Never over an earlier damaged file: it may hold progress of its own.
-    for (int n = 1; std::filesystem::exists(aside); ++n) {
-        aside = file;
-        aside += ".broken-" + std::to_string(stamp) + "-" + std::to_string(n);
-    }
+    std::filesystem::path aside = DataDirectory::AsideName(file);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {

@@ -5,7 +5,9 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/widgets/CanvasRegistry.h"
 
 namespace {
 
@@ -49,4 +51,12 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const 
 
 glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint, glm::vec2 screen) const {
     return canvasPoint * ScaleFactor(screen);
+}
+
+void Canvas::OnEnable() {
+    GetWorld().Services().Get<CanvasRegistry>().Add(*this);
+}
+
+void Canvas::OnDisable() {
+    GetWorld().Services().Get<CanvasRegistry>().Remove(*this);
 }

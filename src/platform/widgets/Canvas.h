@@ -5,12 +5,13 @@
 // is the whole window at that scale. On a window of the reference shape the rect is the
 // reference size; on a taller or wider one it is a little taller or wider, so what is anchored
 // to an edge or corner stays there and full-screen backdrops cover the window. Higher
-// sortingOrder draws later (on top).
+// sortingOrder draws later (on top); among equal ones the canvas enabled later draws on top.
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/RenderRegistry.h"
 
-class Canvas : public Component<Canvas> {
+class Canvas : public Component<Canvas>, public RenderListEntry {
 public:
     static constexpr const char* className = "Canvas";
 
@@ -36,4 +37,8 @@ public:
     // A screen position (pixels, origin lower-left) in reference units, and back.
     glm::vec2 ScreenToCanvas(glm::vec2 screenPoint, glm::vec2 screen) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint, glm::vec2 screen) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };

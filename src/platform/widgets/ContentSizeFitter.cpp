@@ -26,5 +26,5 @@ void ContentSizeFitter::Fit() {
 }
 
 void ContentSizeFitter::LateUpdate() {
-    UiLayout::RebuildFrom(*this);
+    UiLayout::RebuildFrom(*this, pass);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Behaviour.h"
+#include "platform/widgets/UiLayout.h"
 
 enum class FitMode { unconstrained, minSize, preferredSize };
 
@@ -26,4 +27,7 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    UiLayout::PassState pass;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
+#include "platform/widgets/LayoutSignature.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UiLayout.h"
 
@@ -16,6 +17,14 @@ void GridLayoutGroup::Reflect(FieldVisitor& v) {
     v.Field("spacing", spacing);
     v.Field("constraint", constraint);
     v.Field("constraintCount", constraintCount);
+}
+
+void GridLayoutGroup::AddSettingsTo(LayoutSignature& signature) const {
+    LayoutGroup::AddSettingsTo(signature);
+    signature.Add(cellSize);
+    signature.Add(spacing);
+    signature.Add(static_cast<int>(constraint));
+    signature.Add(constraintCount);
 }
 
 int GridLayoutGroup::ChildCount() const {

@@ -29,6 +29,7 @@ public:
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override;
     void Arrange() override;
+    void AddSettingsTo(LayoutSignature& signature) const override;
 
     // The columns the grid uses for its current width.
     int Columns() const;

@@ -4,6 +4,7 @@
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
+#include "platform/widgets/LayoutSignature.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UiLayout.h"
 
@@ -14,6 +15,16 @@ void HorizontalOrVerticalLayoutGroup::ReflectLine(FieldVisitor& v) {
     v.Field("controlChildHeight", controlChildHeight);
     v.Field("childForceExpandWidth", childForceExpandWidth);
     v.Field("childForceExpandHeight", childForceExpandHeight);
+}
+
+void HorizontalOrVerticalLayoutGroup::AddSettingsTo(LayoutSignature& signature) const {
+    LayoutGroup::AddSettingsTo(signature);
+    signature.Add(mainAxis);
+    signature.Add(spacing);
+    signature.Add(controlChildWidth);
+    signature.Add(controlChildHeight);
+    signature.Add(childForceExpandWidth);
+    signature.Add(childForceExpandHeight);
 }
 
 float HorizontalOrVerticalLayoutGroup::Flexible(const GameObject& child, int axis) const {

@@ -19,6 +19,7 @@ public:
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override;
     void Arrange() override;
+    void AddSettingsTo(LayoutSignature& signature) const override;
 
     int MainAxis() const { return mainAxis; }
 

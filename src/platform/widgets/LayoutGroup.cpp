@@ -2,6 +2,7 @@
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
+#include "platform/widgets/LayoutSignature.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UiLayout.h"
 
@@ -23,8 +24,16 @@ float LayoutGroup::AlignmentFraction(int axis) const {
     return static_cast<float>(step) * 0.5f;
 }
 
+void LayoutGroup::AddSettingsTo(LayoutSignature& signature) const {
+    signature.Add(padding.left);
+    signature.Add(padding.right);
+    signature.Add(padding.top);
+    signature.Add(padding.bottom);
+    signature.Add(static_cast<int>(childAlignment));
+}
+
 void LayoutGroup::LateUpdate() {
-    UiLayout::RebuildFrom(*this);
+    UiLayout::RebuildFrom(*this, pass);
 }
 
 RectTransform* LayoutGroup::OwnRect() const {

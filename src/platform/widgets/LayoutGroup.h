@@ -5,15 +5,18 @@
 // outermost element that controls layout down (see UiLayout), before anything draws. Placed
 // children get their anchors and pivot-relative position set from the parent's top-left
 // corner, and their size when the group controls it. Inactive children and children whose
-// LayoutElement says ignoreLayout are left alone.
+// LayoutElement says ignoreLayout are left alone. A layout that has settled is only done
+// again when something it reads changes (see UiLayout::RebuildFrom).
 #include <array>
 #include <string_view>
 
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
+#include "platform/widgets/UiLayout.h"
 
 class GameObject;
+class LayoutSignature;
 class RectTransform;
 
 enum class ChildAlignment {
@@ -56,6 +59,8 @@ public:
     virtual float PreferredSize(int axis) const = 0;
     // Places the children in the element's current rect.
     virtual void Arrange() = 0;
+    // Adds every setting that changes where the children go.
+    virtual void AddSettingsTo(LayoutSignature& signature) const;
 
     // Where in the free room the children go along an axis: 0 at the left (or top), 0.5 centred,
     // 1 at the right (or bottom).
@@ -65,6 +70,9 @@ protected:
     void ReflectGroup(FieldVisitor& v);
     void LateUpdate() override;
     RectTransform* OwnRect() const;
+
+private:
+    UiLayout::PassState pass;
 };
 
 template <class T>

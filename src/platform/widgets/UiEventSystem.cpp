@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/widgets/CanvasRegistry.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/RectTransform.h"
@@ -154,31 +155,9 @@ Behaviour* UiEventSystem::HandlerFor(GameObject* object, bool dragOnly) {
     return nullptr;
 }
 
-void UiEventSystem::CollectCanvases(World& world) {
-    canvases.clear();
-    world.ForEachObject([this](const GameObject& object) {
-        if (!object.ActiveInHierarchy()) return;
-        auto* canvas = object.GetComponent<Canvas>();
-        if (!canvas || !canvas->Enabled()) return;
-        // A canvas inside another is part of the outer one's tree.
-        const GameObject* parent = object.Parent();
-        if (!parent || !parent->GetComponentInParent<Canvas>()) canvases.push_back(canvas);
-    });
-    // Drawing order: by sortingOrder, ties in object order (an insertion sort: a handful of
-    // canvases, and no scratch memory).
-    for (size_t i = 1; i < canvases.size(); ++i) {
-        Canvas* moving = canvases[i];
-        size_t j = i;
-        for (; j > 0 && canvases[j - 1]->sortingOrder > moving->sortingOrder; --j) {
-            canvases[j] = canvases[j - 1];
-        }
-        canvases[j] = moving;
-    }
-}
-
 GameObject* UiEventSystem::Raycast(World& world, glm::vec2 screenPoint, Canvas** canvasOut,
                                    glm::vec2* canvasPoint) {
-    CollectCanvases(world);
+    world.Services().Get<CanvasRegistry>().CollectRoots(canvases);
     glm::vec2 screenSize(world.Services().Get<Input>().ScreenSize());
     for (size_t i = canvases.size(); i-- > 0;) {
         Canvas* canvas = canvases[i];

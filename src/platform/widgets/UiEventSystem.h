@@ -55,7 +55,6 @@ private:
     void Hold(World& world, glm::vec2 screen);
     void Release(World& world, glm::vec2 screen);
     PointerEvent MakeEvent(World& world, glm::vec2 screen);
-    void CollectCanvases(World& world);
     GameObject* HitTree(GameObject& object, glm::vec2 point) const;
     static bool IsTarget(const GameObject& object);
     static void Deliver(const Ref<Behaviour>& target,

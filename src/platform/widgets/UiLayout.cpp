@@ -7,6 +7,7 @@
 #include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/LayoutElement.h"
 #include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/LayoutSignature.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace {
@@ -88,7 +89,7 @@ bool UiLayout::HasController(const GameObject& object) {
     return false;
 }
 
-void UiLayout::RebuildFrom(const Behaviour& controller) {
+void UiLayout::RebuildFrom(const Behaviour& controller, PassState& state) {
     GameObject& object = controller.GetGameObject();
     for (const auto& component : object.Components()) {
         if (!component->Enabled() || !IsController(*component)) continue;
@@ -98,7 +99,66 @@ void UiLayout::RebuildFrom(const Behaviour& controller) {
     for (const GameObject* above = object.Parent(); above; above = above->Parent()) {
         if (HasController(*above)) return;
     }
+    uint64_t before = InputSignature(object);
+    if (state.settled && before == state.signature) return;
     Rebuild(object);
+    // A pass that moved things is followed by one more the next frame, as nested layouts may
+    // need it to settle; a pass that moved nothing leaves the layout settled.
+    state.signature = InputSignature(object);
+    state.settled = state.signature == before;
+}
+
+namespace {
+
+void AddElement(const GameObject& object, bool root, LayoutSignature& signature) {
+    for (const auto& component : object.Components()) {
+        const Behaviour* behaviour = component.get();
+        if (const auto* rect = dynamic_cast<const RectTransform*>(behaviour)) {
+            signature.Add(rect);
+            signature.Add(rect->anchorMin);
+            signature.Add(rect->anchorMax);
+            signature.Add(rect->pivot);
+            signature.Add(rect->sizeDelta);
+            // Where the root sits does not change its layout (a scrolled list's content moves
+            // every frame); everything below may be placed by the pass.
+            if (!root) signature.Add(rect->anchoredPosition);
+        } else if (const auto* element = dynamic_cast<const LayoutElement*>(behaviour)) {
+            signature.Add(element);
+            signature.Add(element->Enabled());
+            signature.Add(element->ignoreLayout);
+            for (int axis = 0; axis < 2; ++axis) {
+                signature.Add(element->Min(axis));
+                signature.Add(element->Preferred(axis));
+                signature.Add(element->Flexible(axis));
+            }
+        } else if (const auto* group = dynamic_cast<const LayoutGroup*>(behaviour)) {
+            signature.Add(group);
+            signature.Add(group->Enabled());
+            group->AddSettingsTo(signature);
+        } else if (const auto* fitter = dynamic_cast<const ContentSizeFitter*>(behaviour)) {
+            signature.Add(fitter);
+            signature.Add(fitter->Enabled());
+            signature.Add(static_cast<int>(fitter->horizontalFit));
+            signature.Add(static_cast<int>(fitter->verticalFit));
+        }
+    }
+    for (const GameObject* child : object.Children()) {
+        signature.Add(child);
+        signature.Add(child->ActiveSelf());
+        if (child->ActiveSelf()) AddElement(*child, false, signature);
+    }
+}
+
+}  // namespace
+
+uint64_t UiLayout::InputSignature(const GameObject& root) {
+    LayoutSignature signature;
+    // The rect the tree sits in: its parent's, or the canvas's (the window's size).
+    const auto* rect = root.GetComponent<RectTransform>();
+    const Canvas* canvas = root.GetComponentInParent<Canvas>();
+    signature.Add(rect ? ParentSize(*rect) : canvas ? canvas->Size() : glm::vec2(0.0f));
+    AddElement(root, true, signature);
+    return signature.Value();
 }
 
 glm::vec2 UiLayout::ParentSize(const RectTransform& rect) {

@@ -8,6 +8,15 @@
 // A pass over an element's tree first sets the size of every element with a ContentSizeFitter,
 // then has every layout group place its children, parents before children, so nested groups
 // and fitters settle in one pass.
+//
+// The pass from a layout component's LateUpdate runs only when it has to: the component keeps
+// a signature of everything the pass over its tree reads (which children there are and which
+// are active, their rects, layout elements, groups and fitters with their settings, and the
+// size of the rect the tree sits in). While that is unchanged since a pass that changed nothing,
+// the layout has settled and is left alone; content that writes fields directly still relays
+// out the next frame.
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 class Behaviour;
@@ -16,6 +25,12 @@ class RectTransform;
 
 class UiLayout {
 public:
+    // What a layout component remembers of its last pass.
+    struct PassState {
+        uint64_t signature = 0;
+        bool settled = false;  // the last pass found the layout already in place
+    };
+
     static float MinSize(const GameObject& element, int axis);
     static float PreferredSize(const GameObject& element, int axis, bool sizeSetByParent);
     static float FlexibleSize(const GameObject& element, int axis);
@@ -26,8 +41,10 @@ public:
     static void Rebuild(GameObject& root);
     // Runs the pass from a layout component's LateUpdate when it is the one that should: the
     // first enabled layout component of its object, with none on any object above it (the
-    // outermost pass covers the rest).
-    static void RebuildFrom(const Behaviour& controller);
+    // outermost pass covers the rest), and when something the pass reads changed.
+    static void RebuildFrom(const Behaviour& controller, PassState& state);
+    // The signature of everything the pass over `root`'s tree reads (see above).
+    static uint64_t InputSignature(const GameObject& root);
 
     // The size of a rect before its localScale, and of the rect it is laid out in.
     static glm::vec2 CurrentSize(const RectTransform& rect);

@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/CanvasRegistry.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/text/GlyphAtlas.h"
 #include "platform/widgets/text/TextLayout.h"
@@ -93,18 +94,8 @@ void UiRenderer::Render(World& world) {
     // later in the frame never empty a page whose glyphs are waiting to be drawn.
     atlas = &world.Services().Get<TextLayout>().Atlas();
     atlas->BeginFrame();
-    canvases.clear();
-    world.ForEachObject([this](const GameObject& object) {
-        if (!object.ActiveInHierarchy()) return;
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
-            // Only the outermost canvas of a tree draws it.
-            const GameObject* parent = object.Parent();
-            if (!parent || !parent->GetComponentInParent<Canvas>()) canvases.push_back(canvas);
-        }
-    });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    // Only the outermost canvas of a tree draws it.
+    world.Services().Get<CanvasRegistry>().CollectRoots(canvases);
     glViewport(0, 0, targetSize.x, targetSize.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -1,9 +1,25 @@
-// Texts of the Arabic edition (right-to-left, stored in reading order).
+// Texts of the Arabic edition (right-to-left, stored in reading order). A line that would begin
+// with a Latin word starts with a right-to-left mark (U+200F), so that it is laid out from the
+// right; Latin names, "+1" and "×2" sit in isolates (U+2068 ... U+2069), so that their signs stay
+// with them instead of joining the Arabic around them. Counted nouns take Arabic's six forms, and
+// the forms for one and two say the number in the noun itself (نقطة واحدة، نقطتان).
 #include "services/CardTable.h"
+#include "services/CountedText.h"
 #include "services/LanguageTexts.h"
 
+namespace {
+
+const std::string rightToLeftMark = "\u200F";
+
+std::string Isolated(const std::string& text) {
+    return "\u2068" + text + "\u2069";
+}
+
+}  // namespace
+
 LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvite) {
-    const std::string inviteCoins = std::to_string(coinBonusInvite);
+    const std::string coins =
+        "{zero=# عملة|one=عملة واحدة|two=عملتين|few=# عملات|many=# عملة|other=# عملة}";
     const CardLabels cardLabels{
         .name = "الاسم: ",
         .from = "الموطن: ",
@@ -59,8 +75,11 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
             "<color=green>Viziz</color> مجانًا.",
         .menuInvite = "ادعُ أصدقاءك",
         .menuButtonInvite = "دعوة",
-        .menuNoteInvite = "أرسل دعوات إلى أصدقائك <color=green>(" + inviteCoins +
-                          " عملة/ صديق)</color>. كلما دعوت أصدقاء أكثر، حصلت على عملات أكثر.",
+        .menuNoteInvite = CountedText::Fill(
+            "أرسل دعوات إلى أصدقائك <color=green>("
+            "{zero=# عملة|one=عملة واحدة|two=عملتان|few=# عملات|many=# عملة|other=# عملة}"
+            " لكل صديق)</color>. كلما دعوت أصدقاء أكثر، حصلت على عملات أكثر.",
+            "SA", coinBonusInvite),
         .menuFindOpponents = "جارٍ البحث عن منافسين...",
         .menuRate = "قيّمنا",
         .menuButtonRate = "قيّم الآن",
@@ -82,9 +101,12 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
         .menuCurvedWorld = "العالم المنحني",
         .menuPrivacyPolicy = "سياسة الخصوصية",
         .menuQuitGame = "الخروج من اللعبة",
-        .menuInforDetail = gameName + " لعبة جري لا نهائية، ممتعة ويصعب التوقف عنها.",
+        .menuInforDetail =
+            rightToLeftMark + Isolated(gameName) + " لعبة جري لا نهائية، ممتعة ويصعب التوقف عنها.",
         .menuInforStart = "لقد أحرزت",
-        .menuInforEnd = "نقطة في " + gameName + "، فماذا عنك؟",
+        .menuInforEnd =
+            "{zero=# نقطة|one=نقطة واحدة|two=نقطتين|few=# نقاط|many=# نقطة|other=# نقطة} في " +
+            Isolated(gameName) + "، فماذا عنك؟",
         .menuMessageInvite = "تعال والعب هذه اللعبة الرائعة!",
         .menuTitleInvite = "ادعُ أصدقاءك",
 
@@ -96,8 +118,8 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
         .playLoseDown = "خسرت",
         .playYouWin = "لقد فزت!",
         .playYouLose = "لقد خسرت!",
-        .playCoins = "عملة",
-        .playWinXTimes = "فُز ? مرات",
+        .playCoins = "العملات",
+        .playWinXTimes = "عدد مرات الفوز: ?",
         .playBonusTitle = "مكافأة الترحيب",
         .playBonusButton = "حسنًا",
         .playBonusContent =
@@ -134,7 +156,7 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
         .topTopMultiplayer = "متعدد اللاعبين",
         .topLoginFacebook = "الدخول عبر فيسبوك",
         .topNoteGetStart = "سجّل الدخول واحصل على",
-        .topNoteGetEnd = "عملة مجانًا!",
+        .topNoteGetEnd = coins + " مجانًا!",
 
         .shopButtonBuy = "شراء",
         .shopBuyItem = "العناصر",
@@ -148,8 +170,9 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
         .shopMaxLevel = "بلغت المستوى الأقصى!",
         .shopMaxNumber = "لا يمكنك حمل المزيد!",
         .shopStartPurchase = "شكرًا لك! لقد حصلت على",
-        .shopEndCoinPurchase = "عملة.",
-        .shopEndKeysPurchase = "مفتاح.",
+        .shopEndCoinPurchase = coins + ".",
+        .shopEndKeysPurchase =
+            "{zero=# مفتاح|one=مفتاح واحد|two=مفتاحين|few=# مفاتيح|many=# مفتاحًا|other=# مفتاح}.",
         .shopHoverboard = "اللوح الطائر",
         .shopChestBox = "الصندوق الغامض",
         .shopHeadStart = "الانطلاقة السريعة",
@@ -157,13 +180,13 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
         .shopJetpack = "الحقيبة النفاثة",
         .shopSneaker = "الحذاء الخارق",
         .shopCoinMagnet = "مغناطيس العملات",
-        .shop2xMultiplier = "المضاعف ×2",
+        .shop2xMultiplier = "المضاعف " + Isolated("×2"),
         .shopHoverbike = "الدراجة الطائرة",
         .shopDetailUpgrades = "كل ترقية تطيل مدة التأثير:",
         .shopDetailHoverboard = "إذا اصطدمت بشيء وأنت تركب اللوح الطائر، فلن تنتهي جولتك.",
         .shopDetailChestbox = "افتحه لتربح جائزة مفاجئة!",
         .shopDetailHeadstart = "انطلق على الدراجة الطائرة منذ بداية جولتك.",
-        .shopDetailScoreBooster = "يضيف +1 إلى مضاعف نقاطك طوال الجولة.",
+        .shopDetailScoreBooster = "يضيف " + Isolated("+1") + " إلى مضاعف نقاطك طوال الجولة.",
 
         .otherNewHighScore = "رقم قياسي جديد!",
         .otherTapContinue = "انقر للمتابعة",
@@ -171,6 +194,7 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
 
         .notifiTitle = gameName,
         .notifiContent = "يمكنك أن تكون الأفضل! عُد سريعًا واختبر مهاراتك!",
+        .noticeSaveProblem = "تعذّر حفظ تقدّمك الآن: سيبقى محفوظًا في هذه الجلسة حتى تخرج.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

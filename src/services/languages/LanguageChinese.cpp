@@ -24,7 +24,7 @@ LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvi
         .fontFamilyA = "Noto Sans CJK SC:style=Bold",
         .fontFamilyB = "Noto Sans CJK SC:style=Regular",
 
-        .menuWaitMoment = "请稍候...",
+        .menuWaitMoment = "请稍候…",
         .menuTapToPlay = "点击开始游戏",
         .menuGetFree = "免费领取！",
         .menuOn = "开",
@@ -60,13 +60,13 @@ LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvi
         .menuButtonInvite = "邀请",
         .menuNoteInvite = "向好友发送邀请<color=green>（每位好友" + inviteCoins +
                           "金币）</color>。邀请的好友越多，获得的金币就越多。",
-        .menuFindOpponents = "正在寻找对手...",
+        .menuFindOpponents = "正在寻找对手…",
         .menuRate = "给我们评分",
         .menuButtonRate = "立即评分",
         .menuNoteRate = "<color=green>评分</color>并留下评价。",
         .menuNoteHoverboard = "点击下方按钮，免费获得<color=green>悬浮滑板</color>。",
         .menuNoteKeys = "点击下方按钮，免费获得<color=orange>钥匙</color>。",
-        .menuPleaseWait = "请稍等...",
+        .menuPleaseWait = "请稍等…",
         .menuClickView = "点击观看视频",
         .menuSetting = "设置",
         .menuLanguage = "语言",
@@ -95,7 +95,7 @@ LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvi
         .playYouWin = "你赢了！",
         .playYouLose = "你输了！",
         .playCoins = "金币",
-        .playWinXTimes = "获胜 ? 次",
+        .playWinXTimes = "获胜?次",
         .playBonusTitle = "欢迎奖励",
         .playBonusButton = "确定",
         .playBonusContent =
@@ -168,6 +168,7 @@ LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvi
 
         .notifiTitle = gameName,
         .notifiContent = "你可以成为最强！快回来一展身手吧！",
+        .noticeSaveProblem = "暂时无法保存进度：在退出游戏前，本次进度会一直保留。",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

@@ -174,6 +174,8 @@ LanguageTexts MakeLanguageEnglish(const std::string& gameName, int coinBonusInvi
 
         .notifiTitle = gameName,
         .notifiContent = "You can be the best! Hurry back and put your skills at test!",
+        .noticeSaveProblem =
+            "Your progress can't be saved right now: this session keeps it until you quit.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

@@ -1,9 +1,9 @@
 // Texts of the French edition.
 #include "services/CardTable.h"
+#include "services/CountedText.h"
 #include "services/LanguageTexts.h"
 
 LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvite) {
-    const std::string inviteCoins = std::to_string(coinBonusInvite);
     const CardLabels cardLabels{
         .name = "Nom : ",
         .from = "Origine : ",
@@ -27,8 +27,8 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .menuWaitMoment = "Un instant...",
         .menuTapToPlay = "Touchez pour jouer",
         .menuGetFree = "C'est gratuit !",
-        .menuOn = "ACTIVÉ",
-        .menuOff = "DÉSACTIVÉ",
+        .menuOn = "OUI",
+        .menuOff = "NON",
         .menuLow = "BAS",
         .menuMedium = "MOYEN",
         .menuHigh = "ÉLEVÉ",
@@ -64,8 +64,10 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .menuInvite = "INVITER DES AMIS",
         .menuButtonInvite = "INVITER",
         .menuNoteInvite =
-            "Envoyez des invitations à vos amis <color=green>(" + inviteCoins +
-            " pièces/ ami)</color>. Plus vous invitez d'amis, plus vous gagnez de pièces.",
+            CountedText::Fill("Envoyez des invitations à vos amis <color=green>(? "
+                              "{one=pièce|many=de pièces|other=pièces}/ ami)</color>. Plus vous "
+                              "invitez d'amis, plus vous gagnez de pièces.",
+                              "FR", coinBonusInvite),
         .menuFindOpponents = "RECHERCHE D'ADVERSAIRES...",
         .menuRate = "NOTEZ-NOUS",
         .menuButtonRate = "NOTER",
@@ -90,7 +92,7 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .menuQuitGame = "QUITTER LE JEU",
         .menuInforDetail = gameName + " est un jeu de course sans fin, amusant et addictif.",
         .menuInforStart = "J'ai marqué",
-        .menuInforEnd = "points dans " + gameName + ", et toi ?",
+        .menuInforEnd = "{one=point|many=de points|other=points} dans " + gameName + ", et toi ?",
         .menuMessageInvite = "Viens jouer à ce super jeu !",
         .menuTitleInvite = "Invitez vos amis",
 
@@ -122,7 +124,7 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .playSetting = "PARAMÈTRES",
         .playGoHome = "ACCUEIL",
         .playStartIn = "Reprise dans",
-        .playKeyNeed = "CLÉS REQUISES :",
+        .playKeyNeed = "REQUIS :",
 
         .heroCharacters = "PERSONNAGES",
         .heroHoverboard = "HOVERBOARDS",
@@ -140,7 +142,7 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .topTopMultiplayer = "MULTIJOUEUR",
         .topLoginFacebook = "CONNEXION FACEBOOK",
         .topNoteGetStart = "Connectez-vous et gagnez",
-        .topNoteGetEnd = "pièces gratuites !",
+        .topNoteGetEnd = "{one=pièce gratuite|many=de pièces gratuites|other=pièces gratuites} !",
 
         .shopButtonBuy = "ACHETER",
         .shopBuyItem = "OBJETS",
@@ -154,8 +156,8 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .shopMaxLevel = "Niveau maximum atteint !",
         .shopMaxNumber = "Vous ne pouvez pas en porter plus !",
         .shopStartPurchase = "Merci ! Vous avez reçu",
-        .shopEndCoinPurchase = "pièces.",
-        .shopEndKeysPurchase = "clés.",
+        .shopEndCoinPurchase = "{one=pièce|many=de pièces|other=pièces}.",
+        .shopEndKeysPurchase = "{one=clé|many=de clés|other=clés}.",
         .shopHoverboard = "HOVERBOARD",
         .shopChestBox = "BOÎTE MYSTÈRE",
         .shopHeadStart = "DÉPART ÉCLAIR",
@@ -178,6 +180,8 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .notifiTitle = gameName,
         .notifiContent =
             "Vous pouvez être le meilleur ! Revenez vite mettre vos talents à l'épreuve !",
+        .noticeSaveProblem =
+            "Impossible d'enregistrer pour l'instant : la partie est gardée jusqu'à la fermeture.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

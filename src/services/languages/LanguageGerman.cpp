@@ -1,9 +1,9 @@
 // Texts of the German edition.
 #include "services/CardTable.h"
+#include "services/CountedText.h"
 #include "services/LanguageTexts.h"
 
 LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvite) {
-    const std::string inviteCoins = std::to_string(coinBonusInvite);
     const CardLabels cardLabels{
         .name = "Name: ",
         .from = "Herkunft: ",
@@ -62,9 +62,10 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
             "<color=green>Viziz</color> kostenlos frei.",
         .menuInvite = "FREUNDE EINLADEN",
         .menuButtonInvite = "EINLADEN",
-        .menuNoteInvite =
-            "Lade deine Freunde ein <color=green>(" + inviteCoins +
-            " Münzen/ Freund)</color>. Je mehr Freunde du einlädst, desto mehr Münzen bekommst du.",
+        .menuNoteInvite = CountedText::Fill("Lade deine Freunde ein <color=green>(? "
+                                            "{one=Münze|other=Münzen}/ Freund)</color>. Je mehr "
+                                            "Freunde du einlädst, desto mehr Münzen bekommst du.",
+                                            "DE", coinBonusInvite),
         .menuFindOpponents = "SUCHE GEGNER...",
         .menuRate = "BEWERTE UNS",
         .menuButtonRate = "BEWERTEN",
@@ -91,7 +92,7 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
         .menuQuitGame = "SPIEL BEENDEN",
         .menuInforDetail = gameName + " ist ein witziges Endlos-Laufspiel mit Suchtfaktor.",
         .menuInforStart = "Ich habe",
-        .menuInforEnd = "Punkte in " + gameName + " geholt, und du?",
+        .menuInforEnd = "{one=Punkt|other=Punkte} in " + gameName + " geholt, und du?",
         .menuMessageInvite = "Komm und spiel dieses tolle Spiel!",
         .menuTitleInvite = "Lade deine Freunde ein",
 
@@ -123,7 +124,7 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
         .playSetting = "EINSTELLUNGEN",
         .playGoHome = "MENÜ",
         .playStartIn = "Weiter in",
-        .playKeyNeed = "BENÖTIGTE SCHLÜSSEL:",
+        .playKeyNeed = "BENÖTIGT:",
 
         .heroCharacters = "FIGUREN",
         .heroHoverboard = "HOVERBOARDS",
@@ -141,7 +142,7 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
         .topTopMultiplayer = "MEHRSPIELER",
         .topLoginFacebook = "MIT FACEBOOK ANMELDEN",
         .topNoteGetStart = "Melde dich an und erhalte",
-        .topNoteGetEnd = "Gratis-Münzen!",
+        .topNoteGetEnd = "{one=Gratis-Münze|other=Gratis-Münzen}!",
 
         .shopButtonBuy = "KAUFEN",
         .shopBuyItem = "GEGENSTÄNDE",
@@ -155,7 +156,7 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
         .shopMaxLevel = "Höchste Stufe erreicht!",
         .shopMaxNumber = "Mehr kannst du nicht tragen!",
         .shopStartPurchase = "Danke! Du hast",
-        .shopEndCoinPurchase = "Münzen erhalten.",
+        .shopEndCoinPurchase = "{one=Münze|other=Münzen} erhalten.",
         .shopEndKeysPurchase = "Schlüssel erhalten.",
         .shopHoverboard = "HOVERBOARD",
         .shopChestBox = "ÜBERRASCHUNGSBOX",
@@ -180,6 +181,8 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
         .notifiTitle = gameName,
         .notifiContent =
             "Du kannst der Beste sein! Komm schnell zurück und stell dein Können unter Beweis!",
+        .noticeSaveProblem =
+            "Speichern geht gerade nicht: Der Fortschritt bleibt bis zum Beenden erhalten.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

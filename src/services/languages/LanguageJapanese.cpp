@@ -24,7 +24,7 @@ LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInv
         .fontFamilyA = "Noto Sans CJK JP:style=Bold",
         .fontFamilyB = "Noto Sans CJK JP:style=Regular",
 
-        .menuWaitMoment = "少々お待ちください...",
+        .menuWaitMoment = "少々お待ちください…",
         .menuTapToPlay = "タップしてプレイ",
         .menuGetFree = "無料でゲット！",
         .menuOn = "オン",
@@ -62,14 +62,14 @@ LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInv
         .menuButtonInvite = "招待する",
         .menuNoteInvite = "友達に招待を送ろう<color=green>（友達1人につき" + inviteCoins +
                           "コイン）</color>。たくさん招待するほど、もらえるコインも増えます。",
-        .menuFindOpponents = "対戦相手を検索中...",
+        .menuFindOpponents = "対戦相手を検索中…",
         .menuRate = "評価してね",
         .menuButtonRate = "評価する",
         .menuNoteRate = "<color=green>評価</color>とレビューをお願いします。",
         .menuNoteHoverboard =
             "下のボタンを押して無料の<color=green>ホバーボード</color>をゲットしよう。",
         .menuNoteKeys = "下のボタンを押して無料の<color=orange>カギ</color>をゲットしよう。",
-        .menuPleaseWait = "お待ちください...",
+        .menuPleaseWait = "お待ちください…",
         .menuClickView = "タップして動画を見る",
         .menuSetting = "設定",
         .menuLanguage = "言語",
@@ -172,6 +172,8 @@ LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInv
 
         .notifiTitle = gameName,
         .notifiContent = "君ならトップになれる！今すぐ戻って腕前を試そう！",
+        .noticeSaveProblem =
+            "今は進行状況を保存できません。終了するまでこのセッションで保持されます。",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

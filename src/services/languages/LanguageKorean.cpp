@@ -24,7 +24,7 @@ LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvit
         .fontFamilyA = "Noto Sans CJK KR:style=Bold",
         .fontFamilyB = "Noto Sans CJK KR:style=Regular",
 
-        .menuWaitMoment = "잠시만 기다려 주세요...",
+        .menuWaitMoment = "잠시만 기다려 주세요…",
         .menuTapToPlay = "탭하여 플레이",
         .menuGetFree = "무료로 받기!",
         .menuOn = "켜짐",
@@ -63,13 +63,13 @@ LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvit
         .menuButtonInvite = "초대하기",
         .menuNoteInvite = "친구들에게 초대장을 보내세요 <color=green>(친구당 " + inviteCoins +
                           "코인)</color>. 많이 초대할수록 더 많은 코인을 받을 수 있습니다.",
-        .menuFindOpponents = "상대를 찾는 중...",
+        .menuFindOpponents = "상대를 찾는 중…",
         .menuRate = "평가하기",
         .menuButtonRate = "지금 평가",
         .menuNoteRate = "<color=green>평점</color>과 리뷰를 남겨 주세요.",
         .menuNoteHoverboard = "아래 버튼을 눌러 무료 <color=green>호버보드</color>를 받으세요.",
         .menuNoteKeys = "아래 버튼을 눌러 무료 <color=orange>열쇠</color>를 받으세요.",
-        .menuPleaseWait = "잠시 기다려 주세요...",
+        .menuPleaseWait = "잠시 기다려 주세요…",
         .menuClickView = "탭하여 동영상 보기",
         .menuSetting = "설정",
         .menuLanguage = "언어",
@@ -172,6 +172,8 @@ LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvit
 
         .notifiTitle = gameName,
         .notifiContent = "당신이 최고가 될 수 있어요! 어서 돌아와 실력을 시험해 보세요!",
+        .noticeSaveProblem =
+            "지금은 진행 상황을 저장할 수 없습니다. 종료할 때까지 이 세션에 유지됩니다.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

@@ -1,9 +1,9 @@
 // Texts of the Portuguese edition.
 #include "services/CardTable.h"
+#include "services/CountedText.h"
 #include "services/LanguageTexts.h"
 
 LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusInvite) {
-    const std::string inviteCoins = std::to_string(coinBonusInvite);
     const CardLabels cardLabels{
         .name = "Nome: ",
         .from = "Origem: ",
@@ -27,8 +27,8 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .menuWaitMoment = "Só um momento...",
         .menuTapToPlay = "Toque para jogar",
         .menuGetFree = "Ganhe grátis!",
-        .menuOn = "LIGADO",
-        .menuOff = "DESLIGADO",
+        .menuOn = "SIM",
+        .menuOff = "NÃO",
         .menuLow = "BAIXO",
         .menuMedium = "MÉDIO",
         .menuHigh = "ALTO",
@@ -63,8 +63,10 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .menuInvite = "CONVIDAR AMIGOS",
         .menuButtonInvite = "CONVIDAR",
         .menuNoteInvite =
-            "Envie convites para seus amigos <color=green>(" + inviteCoins +
-            " moedas/ amigo)</color>. Quanto mais amigos você convidar, mais moedas vai ganhar.",
+            CountedText::Fill("Envie convites para seus amigos <color=green>(? "
+                              "{one=moeda|many=de moedas|other=moedas}/ amigo)</color>. Quanto "
+                              "mais amigos você convidar, mais moedas vai ganhar.",
+                              "PT", coinBonusInvite),
         .menuFindOpponents = "PROCURANDO ADVERSÁRIOS...",
         .menuRate = "AVALIE-NOS",
         .menuButtonRate = "AVALIAR",
@@ -88,7 +90,7 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .menuQuitGame = "SAIR DO JOGO",
         .menuInforDetail = gameName + " é um jogo de corrida infinita, divertido e viciante.",
         .menuInforStart = "Eu fiz",
-        .menuInforEnd = "pontos em " + gameName + ", e você?",
+        .menuInforEnd = "{one=ponto|many=de pontos|other=pontos} em " + gameName + ", e você?",
         .menuMessageInvite = "Venha jogar este jogo incrível!",
         .menuTitleInvite = "Convide seus amigos",
 
@@ -101,7 +103,7 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .playYouWin = "VITÓRIA!",
         .playYouLose = "DERROTA!",
         .playCoins = "MOEDAS",
-        .playWinXTimes = "VENÇA ? VEZES",
+        .playWinXTimes = "VENÇA ? {one=VEZ|other=VEZES}",
         .playBonusTitle = "BÔNUS DE BOAS-VINDAS",
         .playBonusButton = "OK",
         .playBonusContent =
@@ -120,7 +122,7 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .playSetting = "CONFIGURAÇÕES",
         .playGoHome = "INÍCIO",
         .playStartIn = "Continua em",
-        .playKeyNeed = "CHAVES NECESSÁRIAS:",
+        .playKeyNeed = "PRECISA:",
 
         .heroCharacters = "PERSONAGENS",
         .heroHoverboard = "HOVERBOARDS",
@@ -138,7 +140,7 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .topTopMultiplayer = "MULTIJOGADOR",
         .topLoginFacebook = "ENTRAR COM FACEBOOK",
         .topNoteGetStart = "Entre e ganhe",
-        .topNoteGetEnd = "moedas grátis!",
+        .topNoteGetEnd = "{one=moeda grátis|many=de moedas grátis|other=moedas grátis}!",
 
         .shopButtonBuy = "COMPRAR",
         .shopBuyItem = "ITENS",
@@ -152,8 +154,8 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .shopMaxLevel = "Nível máximo atingido!",
         .shopMaxNumber = "Você não pode carregar mais!",
         .shopStartPurchase = "Obrigado! Você recebeu",
-        .shopEndCoinPurchase = "moedas.",
-        .shopEndKeysPurchase = "chaves.",
+        .shopEndCoinPurchase = "{one=moeda|many=de moedas|other=moedas}.",
+        .shopEndKeysPurchase = "{one=chave|many=de chaves|other=chaves}.",
         .shopHoverboard = "HOVERBOARD",
         .shopChestBox = "CAIXA MISTERIOSA",
         .shopHeadStart = "LARGADA TURBO",
@@ -176,6 +178,8 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
 
         .notifiTitle = gameName,
         .notifiContent = "Você pode ser o melhor! Volte logo e coloque suas habilidades à prova!",
+        .noticeSaveProblem =
+            "Não é possível salvar agora: seu progresso fica guardado até você sair.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

@@ -1,9 +1,9 @@
 // Texts of the Russian edition.
 #include "services/CardTable.h"
+#include "services/CountedText.h"
 #include "services/LanguageTexts.h"
 
 LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvite) {
-    const std::string inviteCoins = std::to_string(coinBonusInvite);
     const CardLabels cardLabels{
         .name = "Имя: ",
         .from = "Откуда: ",
@@ -62,8 +62,10 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
         .menuInvite = "ПРИГЛАСИ ДРУЗЕЙ",
         .menuButtonInvite = "ПРИГЛАСИТЬ",
         .menuNoteInvite =
-            "Отправь приглашения друзьям <color=green>(" + inviteCoins +
-            " монет за друга)</color>. Чем больше друзей пригласишь, тем больше монет получишь.",
+            CountedText::Fill("Отправь приглашения друзьям <color=green>(? "
+                              "{one=монета|few=монеты|many=монет|other=монеты} за друга)</color>. "
+                              "Чем больше друзей пригласишь, тем больше монет получишь.",
+                              "RU", coinBonusInvite),
         .menuFindOpponents = "ПОИСК СОПЕРНИКОВ...",
         .menuRate = "ОЦЕНИ НАС",
         .menuButtonRate = "ОЦЕНИТЬ",
@@ -87,7 +89,7 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
         .menuQuitGame = "ВЫЙТИ ИЗ ИГРЫ",
         .menuInforDetail = gameName + " — весёлый бесконечный раннер, от которого не оторваться.",
         .menuInforStart = "Мой результат:",
-        .menuInforEnd = "очков в " + gameName + ", а у тебя?",
+        .menuInforEnd = "{one=очко|few=очка|many=очков|other=очка} в " + gameName + ", а у тебя?",
         .menuMessageInvite = "Сыграй со мной в эту классную игру!",
         .menuTitleInvite = "Пригласи друзей",
 
@@ -99,8 +101,8 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
         .playLoseDown = "ПОРАЖЕНИЕ",
         .playYouWin = "ПОБЕДА!",
         .playYouLose = "ПОРАЖЕНИЕ!",
-        .playCoins = "МОНЕТ",
-        .playWinXTimes = "ПОБЕДИ ? РАЗ",
+        .playCoins = "МОНЕТЫ",
+        .playWinXTimes = "ПОБЕДИ ? {one=РАЗ|few=РАЗА|many=РАЗ|other=РАЗА}",
         .playBonusTitle = "ПРИВЕТСТВЕННЫЙ БОНУС",
         .playBonusButton = "ОК",
         .playBonusContent =
@@ -120,7 +122,7 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
         .playSetting = "НАСТРОЙКИ",
         .playGoHome = "В МЕНЮ",
         .playStartIn = "Продолжение через",
-        .playKeyNeed = "НУЖНО КЛЮЧЕЙ:",
+        .playKeyNeed = "НУЖНО:",
 
         .heroCharacters = "ПЕРСОНАЖИ",
         .heroHoverboard = "ХОВЕРБОРДЫ",
@@ -138,7 +140,9 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
         .topTopMultiplayer = "МУЛЬТИПЛЕЕР",
         .topLoginFacebook = "ВОЙТИ ЧЕРЕЗ FACEBOOK",
         .topNoteGetStart = "Войди и получи",
-        .topNoteGetEnd = "бесплатных монет!",
+        .topNoteGetEnd =
+            "{one=бесплатную монету|few=бесплатные монеты|many=бесплатных монет|other=бесплатной "
+            "монеты}!",
 
         .shopButtonBuy = "КУПИТЬ",
         .shopBuyItem = "ПРЕДМЕТЫ",
@@ -152,8 +156,8 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
         .shopMaxLevel = "Максимальный уровень!",
         .shopMaxNumber = "Больше не унести!",
         .shopStartPurchase = "Спасибо! Получено:",
-        .shopEndCoinPurchase = "монет.",
-        .shopEndKeysPurchase = "ключей.",
+        .shopEndCoinPurchase = "{one=монета|few=монеты|many=монет|other=монеты}.",
+        .shopEndKeysPurchase = "{one=ключ|few=ключа|many=ключей|other=ключа}.",
         .shopHoverboard = "ХОВЕРБОРД",
         .shopChestBox = "ЯЩИК-СЮРПРИЗ",
         .shopHeadStart = "ФОРА",
@@ -175,6 +179,7 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
 
         .notifiTitle = gameName,
         .notifiContent = "Ты можешь стать лучшим! Возвращайся скорее и покажи, на что способен!",
+        .noticeSaveProblem = "Сейчас прогресс не сохраняется: он хранится до выхода из игры.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

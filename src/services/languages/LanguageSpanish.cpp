@@ -1,9 +1,9 @@
 // Texts of the Spanish edition.
 #include "services/CardTable.h"
+#include "services/CountedText.h"
 #include "services/LanguageTexts.h"
 
 LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvite) {
-    const std::string inviteCoins = std::to_string(coinBonusInvite);
     const CardLabels cardLabels{
         .name = "Nombre: ",
         .from = "Origen: ",
@@ -27,8 +27,8 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .menuWaitMoment = "Un momento...",
         .menuTapToPlay = "Toca para jugar",
         .menuGetFree = "¡Consíguelo gratis!",
-        .menuOn = "ACTIVADO",
-        .menuOff = "DESACTIVADO",
+        .menuOn = "SÍ",
+        .menuOff = "NO",
         .menuLow = "BAJO",
         .menuMedium = "MEDIO",
         .menuHigh = "ALTO",
@@ -63,8 +63,10 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .menuInvite = "INVITA A TUS AMIGOS",
         .menuButtonInvite = "INVITAR",
         .menuNoteInvite =
-            "Envía invitaciones a tus amigos <color=green>(" + inviteCoins +
-            " monedas/ amigo)</color>. Cuantos más amigos invites, más monedas conseguirás.",
+            CountedText::Fill("Envía invitaciones a tus amigos <color=green>(? "
+                              "{one=moneda|many=de monedas|other=monedas}/ amigo)</color>. Cuantos "
+                              "más amigos invites, más monedas conseguirás.",
+                              "ES", coinBonusInvite),
         .menuFindOpponents = "BUSCANDO RIVALES...",
         .menuRate = "VALÓRANOS",
         .menuButtonRate = "VALORAR",
@@ -89,7 +91,7 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .menuQuitGame = "SALIR DEL JUEGO",
         .menuInforDetail = gameName + " es un juego de carreras sin fin, divertido y adictivo.",
         .menuInforStart = "He conseguido",
-        .menuInforEnd = "puntos en " + gameName + ", ¿y tú?",
+        .menuInforEnd = "{one=punto|many=de puntos|other=puntos} en " + gameName + ", ¿y tú?",
         .menuMessageInvite = "¡Ven a jugar a este juegazo!",
         .menuTitleInvite = "Invita a tus amigos",
 
@@ -102,7 +104,7 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .playYouWin = "¡VICTORIA!",
         .playYouLose = "¡DERROTA!",
         .playCoins = "MONEDAS",
-        .playWinXTimes = "GANA ? VECES",
+        .playWinXTimes = "GANA ? {one=VEZ|other=VECES}",
         .playBonusTitle = "BONO DE BIENVENIDA",
         .playBonusButton = "OK",
         .playBonusContent =
@@ -121,7 +123,7 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .playSetting = "AJUSTES",
         .playGoHome = "INICIO",
         .playStartIn = "Continúa en",
-        .playKeyNeed = "LLAVES NECESARIAS:",
+        .playKeyNeed = "NECESITAS:",
 
         .heroCharacters = "PERSONAJES",
         .heroHoverboard = "HOVERBOARDS",
@@ -139,7 +141,7 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .topTopMultiplayer = "MULTIJUGADOR",
         .topLoginFacebook = "ENTRAR CON FACEBOOK",
         .topNoteGetStart = "¡Inicia sesión y consigue",
-        .topNoteGetEnd = "monedas gratis!",
+        .topNoteGetEnd = "{one=moneda gratis|many=de monedas gratis|other=monedas gratis}!",
 
         .shopButtonBuy = "COMPRAR",
         .shopBuyItem = "OBJETOS",
@@ -153,8 +155,8 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .shopMaxLevel = "¡Nivel máximo alcanzado!",
         .shopMaxNumber = "¡No puedes llevar más!",
         .shopStartPurchase = "¡Gracias! Has recibido",
-        .shopEndCoinPurchase = "monedas.",
-        .shopEndKeysPurchase = "llaves.",
+        .shopEndCoinPurchase = "{one=moneda|many=de monedas|other=monedas}.",
+        .shopEndKeysPurchase = "{one=llave|many=de llaves|other=llaves}.",
         .shopHoverboard = "HOVERBOARD",
         .shopChestBox = "CAJA MISTERIOSA",
         .shopHeadStart = "SALIDA RÁPIDA",
@@ -177,6 +179,7 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
 
         .notifiTitle = gameName,
         .notifiContent = "¡Puedes ser el mejor! ¡Vuelve pronto y pon a prueba tus habilidades!",
+        .noticeSaveProblem = "Ahora no se puede guardar: tu progreso se conserva hasta que salgas.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

@@ -117,9 +117,9 @@ LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusI
         .playBeginMove = "Những bước tuyệt đẹp!\n<color=lime>Đi thôi!</color>",
         .playSaveMe = "CỨU TÔI!",
         .playSetting = "CÀI ĐẶT",
-        .playGoHome = "TRANG CHÍNH",
+        .playGoHome = "MENU",
         .playStartIn = "Tiếp tục sau",
-        .playKeyNeed = "CẦN CHÌA KHÓA:",
+        .playKeyNeed = "CẦN KHÓA:",
 
         .heroCharacters = "NHÂN VẬT",
         .heroHoverboard = "VÁN BAY",
@@ -176,6 +176,8 @@ LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusI
         .notifiTitle = gameName,
         .notifiContent =
             "Bạn có thể là người giỏi nhất! Mau quay lại và thử thách kỹ năng của mình!",
+        .noticeSaveProblem =
+            "Hiện không thể lưu tiến trình: tiến trình được giữ đến khi bạn thoát.",
 
         .heroInfoHero = CardTable::RunnerCards(cardLabels,
                                                {

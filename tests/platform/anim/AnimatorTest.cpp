@@ -56,7 +56,7 @@ protected:
         animator = figure.root->AddComponent<Animator>();
         animator->controller = RunnerController();
     }
-    float BodyX() const { return figure.body->GetTransform().localPosition.x; }
+    float BodyX() const { return figure.body->GetTransform().LocalPosition().x; }
 
     World world;
     Figure figure{world};
@@ -164,7 +164,9 @@ TEST_F(AnimatorTest, ADisabledAnimatorDoesNothingAndStartsOverWhenEnabled) {
     animator->SetFloat("speed", 1.0f);
     RunFrames(world, 1);
     ASSERT_TRUE(animator->IsInState("Run"));
-    figure.body->GetTransform().localPosition.x = 42.0f;
+    glm::vec3 held = figure.body->GetTransform().LocalPosition();
+    held.x = 42.0f;
+    figure.body->GetTransform().SetLocalPosition(held);
 
     animator->keepStateOnDisable = true;
     animator->SetEnabled(false);

@@ -33,7 +33,7 @@ public:
     float seenX = -1.0f;
 
 protected:
-    void LateUpdate() override { seenX = body->GetTransform().localPosition.x; }
+    void LateUpdate() override { seenX = body->GetTransform().LocalPosition().x; }
 };
 
 class ClipPlayerTest : public ::testing::Test {
@@ -43,7 +43,7 @@ protected:
         player->clips = std::move(clips);
         return player;
     }
-    float BodyX() const { return figure.body->GetTransform().localPosition.x; }
+    float BodyX() const { return figure.body->GetTransform().LocalPosition().x; }
 
     World world;
     Figure figure{world};
@@ -69,7 +69,7 @@ TEST_F(ClipPlayerTest, WrapModesDecideWhatHappensAtTheEnd) {
         ASSERT_TRUE(player->Play("Slide"));
         RunFrames(caseWorld, c.frames);
         const char* wrapName = EnumNames(c.wrap)[static_cast<int>(c.wrap)].data();
-        EXPECT_FLOAT_EQ(caseFigure.body->GetTransform().localPosition.x, c.x)
+        EXPECT_FLOAT_EQ(caseFigure.body->GetTransform().LocalPosition().x, c.x)
             << wrapName << " after " << c.frames;
         EXPECT_EQ(player->IsPlaying(), c.playing) << wrapName << " after " << c.frames;
         EXPECT_EQ(player->IsPlaying("Slide"), c.playing) << wrapName;
@@ -207,7 +207,7 @@ TEST_F(ClipPlayerTest, PlaysTheDefaultClipWhenEnabledAndFollowsFieldChanges) {
     // A copy plays its own clips on its own tree.
     GameObject* copy = world.Instantiate(*figure.root);
     RunFrames(world, 1);
-    EXPECT_FLOAT_EQ(copy->FindChild("Body")->GetTransform().localPosition.x, 1.0f);
+    EXPECT_FLOAT_EQ(copy->FindChild("Body")->GetTransform().LocalPosition().x, 1.0f);
     EXPECT_FLOAT_EQ(BodyX(), 1.0f);
 
     // Clips added later are found, and children added later are animated after a rebind.
@@ -217,7 +217,7 @@ TEST_F(ClipPlayerTest, PlaysTheDefaultClipWhenEnabledAndFollowsFieldChanges) {
     player->Rebind();
     ASSERT_TRUE(player->Play("Stand"));
     RunFrames(world, 1);
-    EXPECT_FLOAT_EQ(figure.root->FindChild("Body")->GetTransform().localPosition.x, 5.0f);
+    EXPECT_FLOAT_EQ(figure.root->FindChild("Body")->GetTransform().LocalPosition().x, 5.0f);
 }
 
 TEST_F(ClipPlayerTest, LateUpdatesSeeTheFramesPoseWhateverTheirOrder) {

@@ -33,7 +33,7 @@ protected:
         animator->controller = OpenCloseController::Make("Dialog", open, close);
         dialog->SetActive(false);
     }
-    float PanelScale() const { return panel->GetTransform().localScale.x; }
+    float PanelScale() const { return panel->GetTransform().LocalScale().x; }
     // How the game opens a dialog: show it, then fire "TriOpen".
     void Open() {
         dialog->SetActive(true);

@@ -46,12 +46,18 @@ const std::vector<BadContent> badContent = {
      // The keys of one object come in alphabetical order.
      {"scenes/Main.json: /objects/0/components/0/fields/label: value 7 does not fit a text "
       "field",
-      "scenes/Main.json: /objects/0/components/0/fields/laps: value 2.5 does not fit an int field",
+      "scenes/Main.json: /objects/0/components/0/fields/laps: value 2.5 does not fit an int "
+      "field from 0 to 100",
       "scenes/Main.json: /objects/0/components/0/fields/sped: ContentSpinner has no field \"sped\"",
       "scenes/Main.json: /objects/0/components/0/fields/speed: value \"fast\" does not fit a "
       "float field",
       "scenes/Main.json: /objects/0/components/0/fields/tint: value [1,0] does not fit a colour "
       "field"}},
+    {"a number outside the field's range",
+     {{"scenes/Main.json", R"({"objects": [{"name": "A", "components": [
+          {"type": "ContentSpinner", "fields": {"laps": 500}}]}]})"}},
+     {"scenes/Main.json: /objects/0/components/0/fields/laps: value 500 does not fit an int "
+      "field from 0 to 100"}},
     {"unknown layer",
      {{"scenes/Main.json", R"({"objects": [{"name": "A", "layer": "RQX-Itme"}]})"}},
      {"scenes/Main.json: /objects/0/layer: unknown layer \"RQX-Itme\""}},

@@ -73,9 +73,9 @@ TEST_F(ContentLoadTest, SceneBuildsTheTreeWithPlacementLayersTagsFlagsAndFields)
     EXPECT_EQ(street.Parent(), nullptr);
     EXPECT_EQ(street.Tag(), "RQX-Terrain");
     EXPECT_EQ(street.Layer(), Layers::NameToLayer("RQX-Terrain"));
-    EXPECT_EQ(street.GetTransform().localPosition, glm::vec3(0, 0, 10));
+    EXPECT_EQ(street.GetTransform().LocalPosition(), glm::vec3(0, 0, 10));
     EXPECT_NEAR(street.GetTransform().LocalEulerAngles().y, 90.0f, 1e-3f);
-    EXPECT_EQ(street.GetTransform().localScale, glm::vec3(2, 2, 2));
+    EXPECT_EQ(street.GetTransform().LocalScale(), glm::vec3(2, 2, 2));
     ASSERT_EQ(street.Children().size(), 2u);
     EXPECT_EQ(street.Children()[0]->Name(), "Lamp");
     EXPECT_EQ(street.Children()[1]->Name(), "Sign");
@@ -138,7 +138,7 @@ TEST_F(ContentLoadTest, PrefabInstancesTakeTheirOverridesAndLeaveTheTemplateAlon
     EXPECT_EQ(plain.Name(), "Coin");
     EXPECT_EQ(plain.Tag(), "Item");
     EXPECT_EQ(plain.Layer(), Layers::NameToLayer("RQX-Item"));
-    EXPECT_EQ(plain.GetTransform().localPosition, glm::vec3(0, 1, 0));
+    EXPECT_EQ(plain.GetTransform().LocalPosition(), glm::vec3(0, 1, 0));
     EXPECT_EQ(plain.GetComponent<ContentSpinner>()->speed, 1.0f);
     EXPECT_EQ(plain.FindChild("Glow")->GetComponent<ContentLamp>()->intensity, 1.0f);
 
@@ -146,8 +146,8 @@ TEST_F(ContentLoadTest, PrefabInstancesTakeTheirOverridesAndLeaveTheTemplateAlon
     EXPECT_FALSE(big.ActiveSelf());
     EXPECT_EQ(big.Tag(), "Item");
     EXPECT_EQ(big.Layer(), Layers::NameToLayer("RQX-Effect"));
-    EXPECT_EQ(big.GetTransform().localPosition, glm::vec3(5, 2, 0));
-    EXPECT_EQ(big.GetTransform().localScale, glm::vec3(3, 3, 3));
+    EXPECT_EQ(big.GetTransform().LocalPosition(), glm::vec3(5, 2, 0));
+    EXPECT_EQ(big.GetTransform().LocalScale(), glm::vec3(3, 3, 3));
     auto* bigSpinner = big.GetComponent<ContentSpinner>();
     EXPECT_EQ(bigSpinner->speed, 4.0f);
     EXPECT_EQ(bigSpinner->label, "coin");  // what is not overridden stays the prefab's
@@ -164,7 +164,7 @@ TEST_F(ContentLoadTest, PrefabInstancesTakeTheirOverridesAndLeaveTheTemplateAlon
     GameObject& row = Find("Row");
     ASSERT_EQ(row.Children().size(), 2u);
     EXPECT_EQ(row.Children()[0]->Name(), "Coin");
-    EXPECT_EQ(row.Children()[0]->GetTransform().localPosition, glm::vec3(-5, 1, 0));
+    EXPECT_EQ(row.Children()[0]->GetTransform().LocalPosition(), glm::vec3(-5, 1, 0));
     EXPECT_EQ(row.Children()[0]->GetComponent<ContentSpinner>()->laps, 0);
     EXPECT_EQ(row.FindChild("RightCoin")->GetComponent<ContentSpinner>()->laps, 7);
 
@@ -285,10 +285,10 @@ TEST_F(ContentLoadTest, AnimatorsPlayControllersAndClipsFromTheAnimationFiles) {
     animator->SetTrigger("TriOpen");
     for (int frame = 0; frame < 15; ++frame) world.RunFrame(0.02f);
     EXPECT_TRUE(animator->IsInState("Open"));
-    EXPECT_FLOAT_EQ(panel->GetTransform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(panel->GetTransform().LocalScale().x, 1.0f);
     animator->SetTrigger("TriClose");
     for (int frame = 0; frame < 15; ++frame) world.RunFrame(0.02f);
-    EXPECT_FLOAT_EQ(panel->GetTransform().localScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->GetTransform().LocalScale().x, 0.0f);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ public:
 
     void Reflect(FieldVisitor& v) override {
         v.Field("speed", speed);
-        v.Field("laps", laps);
+        v.Field("laps", laps, {0, 100});
         v.Field("clockwise", clockwise);
         v.Field("label", label);
         v.Field("tint", tint);

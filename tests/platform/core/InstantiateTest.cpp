@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         outside = world.CreateObject("Outside");
         original = world.CreateObject("Row");
-        original->GetTransform().localPosition = {1, 2, 3};
+        original->GetTransform().SetLocalPosition({1, 2, 3});
         original->SetTag("RQX-Hero");
         original->SetLayer(8);
         GameObject* avatar = world.CreateObject("Avatar", original);
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(InstantiateTest, CopiesTheSubtreeWithNamesStatesAndReflectedFields) {
     GameObject* container = world.CreateObject("Container");
-    container->GetTransform().localPosition = {10, 0, 0};
+    container->GetTransform().SetLocalPosition({10, 0, 0});
     GameObject* copy = world.Instantiate(*original, container);
 
     EXPECT_EQ(copy->Name(), "Row(Clone)");

@@ -47,6 +47,26 @@ public:
     }
 };
 
+// A record of a list field, with a range of its own.
+struct Seat {
+    int size = 1;
+    void Reflect(FieldVisitor& v) { v.Field("size", size, {1, 3}); }
+};
+
+class Ranged : public Component<Ranged> {
+public:
+    static constexpr const char* className = "Ranged";
+    int lane = 1;
+    float volume = 0.5f;
+    std::vector<Seat> seats;
+
+    void Reflect(FieldVisitor& v) override {
+        v.Field("lane", lane, {0, 2});
+        v.Field("volume", volume, {0, 1});
+        v.Field("seats", seats);
+    }
+};
+
 class WorldNames : public TextContext {
 public:
     explicit WorldNames(World& w) : world(w) {}
@@ -161,6 +181,40 @@ TEST_F(ReflectionTest, ExpectedTextsCompareByValueNotBySpelling) {
     EXPECT_EQ(equals("count", "three"), -1);
     EXPECT_EQ(equals("pair", "35.0,40"), 1);
     EXPECT_EQ(equals("mood", "0"), 1);
+}
+
+TEST_F(ReflectionTest, RangesDeclaredWithAFieldHoldForTextsAndData) {
+    Ranged* ranged = world.CreateObject("Ranged")->AddComponent<Ranged>();
+    Reflection::Reflector reflect = Reflection::Of(*ranged);
+    struct Case {
+        const char* field;
+        const char* text;
+        bool accepted;
+    };
+    const Case texts[] = {
+        {"lane", "2", true},
+        {"lane", "3", false},
+        {"lane", "-1", false},
+        {"volume", "0", true},
+        {"volume", "1.5", false},
+        {"volume", "nan", false},
+        {"seats", R"({"size": 3})", true},
+        {"seats", R"({"size": 4})", false},
+    };
+    for (const Case& c : texts) {
+        FieldRef field = Reflection::FindField(reflect, c.field);
+        std::string before = field.ToText();
+        EXPECT_EQ(field.FromText(c.text, &names), c.accepted) << c.field << " " << c.text;
+        if (!c.accepted) EXPECT_EQ(field.ToText(), before) << c.field << " " << c.text;
+    }
+
+    std::string error;
+    EXPECT_FALSE(Reflection::FromJson(reflect, {{"lane", 7}}, &names, error));
+    EXPECT_EQ(error, "field \"lane\" cannot take 7 (it is a int from 0 to 2)");
+    EXPECT_FALSE(Reflection::FromJson(reflect, {{"seats", {{{"size", 0}}}}}, &names, error));
+    EXPECT_TRUE(Reflection::FromJson(reflect, {{"lane", 0}, {"volume", 1}}, &names, error));
+    EXPECT_EQ(ranged->lane, 0);
+    EXPECT_EQ(ranged->volume, 1.0f);
 }
 
 }  // namespace

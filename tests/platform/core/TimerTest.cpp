@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
@@ -10,10 +12,11 @@ public:
     int ticks = 0;
     int pings = 0;
     bool stopAfterThird = false;
+    int giveUpAt = 0;  // a test's safety net: cancels itself after this many ticks
 
     void Tick() {
         ++ticks;
-        if (stopAfterThird && ticks == 3) CancelInvoke("Tick");
+        if ((stopAfterThird && ticks == 3) || ticks == giveUpAt) CancelInvoke("Tick");
     }
     void Ping() { ++pings; }
     int NeedsArgument(int value) { return value; }
@@ -92,6 +95,47 @@ TEST_F(TimerTest, UnknownOrArgumentTakingMethodsAreRefusedWithoutHarm) {
     ticker->Invoke("NeedsArgument", 0.0f);
     Run(1);
     EXPECT_FALSE(ticker->IsInvoking());
+}
+
+TEST_F(TimerTest, AClockFarAheadOrNotFiniteFiresARepeatingTimerABoundedNumberOfTimes) {
+    struct Case {
+        float rate;
+        double gameTime;
+        int ticks;  // after two runs at that time
+    };
+    const Case cases[] = {
+        {0.1f, 1e20, 1},       // the rate is lost in rounding at that time
+        {0.001f, 1e9, 1},      // a billion repeats behind
+        {0.125f, 100.0, 801},  // 800 repeats behind: each fires
+        {0.125f, 200.0, 1},    // 1600 behind: the missed ones are dropped
+        {0.1f, std::numeric_limits<double>::infinity(), 0},
+        {0.1f, std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        ticker->CancelInvoke();
+        ticker->ticks = 0;
+        ticker->giveUpAt = 10'000'000;
+        ticker->InvokeRepeating("Tick", 0.0f, c.rate);
+        world.Timers().RunDue(c.gameTime);
+        world.Timers().RunDue(c.gameTime);
+        EXPECT_EQ(ticker->ticks, c.ticks) << c.rate << " s at " << c.gameTime;
+    }
+    // Still repeating: once more at a later moment of the far clock.
+    ticker->CancelInvoke();
+    ticker->ticks = 0;
+    ticker->InvokeRepeating("Tick", 0.0f, 0.1f);
+    world.Timers().RunDue(1e20);
+    world.Timers().RunDue(1e20 + 1e5);
+    EXPECT_EQ(ticker->ticks, 2);
+    EXPECT_TRUE(ticker->IsInvoking("Tick"));
+}
+
+TEST_F(TimerTest, ADelayThatIsNotANumberIsRefused) {
+    ticker->Invoke("Ping", std::numeric_limits<float>::quiet_NaN());
+    ticker->Invoke("Tick", 0.1f);
+    EXPECT_FALSE(ticker->IsInvoking("Ping"));
+    Run(2);
+    EXPECT_EQ(ticker->ticks, 1);
 }
 
 }  // namespace

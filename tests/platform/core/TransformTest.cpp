@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/audio/LogCapture.h"
@@ -26,30 +28,30 @@ public:
 TEST(TransformTest, WorldPlacementFollowsTheParentChain) {
     World world;
     GameObject* parent = world.CreateObject("parent");
-    parent->GetTransform().localPosition = {10, 0, 0};
+    parent->GetTransform().SetLocalPosition({10, 0, 0});
     parent->GetTransform().SetLocalEulerAngles({0, 90, 0});
-    parent->GetTransform().localScale = glm::vec3(2);
+    parent->GetTransform().SetLocalScale(glm::vec3(2));
     GameObject* child = world.CreateObject("child", parent);
-    child->GetTransform().localPosition = {0, 0, 1};
+    child->GetTransform().SetLocalPosition({0, 0, 1});
 
     // A quarter turn about y carries forward (+z) to the right (+x).
     EXPECT_TRUE(Near(child->GetTransform().Position(), {12, 0, 0}));
     EXPECT_TRUE(Near(child->GetTransform().Forward(), {1, 0, 0}));
     child->GetTransform().SetPosition({10, 4, 0});
-    EXPECT_TRUE(Near(child->GetTransform().localPosition, {0, 2, 0}));
+    EXPECT_TRUE(Near(child->GetTransform().LocalPosition(), {0, 2, 0}));
     EXPECT_TRUE(Near(parent->GetTransform().InverseTransformPoint({12, 0, 0}), {0, 0, 1}));
 }
 
 TEST(TransformTest, ReparentingKeepsWorldOrLocalPlacementAsAsked) {
     World world;
     GameObject* a = world.CreateObject("a");
-    a->GetTransform().localPosition = {5, 0, 0};
+    a->GetTransform().SetLocalPosition({5, 0, 0});
     GameObject* b = world.CreateObject("b");
-    b->GetTransform().localPosition = {1, 1, 1};
+    b->GetTransform().SetLocalPosition({1, 1, 1});
 
     b->SetParent(a, /*worldPositionStays=*/true);
     EXPECT_TRUE(Near(b->GetTransform().Position(), {1, 1, 1}));
-    EXPECT_TRUE(Near(b->GetTransform().localPosition, {-4, 1, 1}));
+    EXPECT_TRUE(Near(b->GetTransform().LocalPosition(), {-4, 1, 1}));
     b->SetParent(nullptr, true);
     b->SetParent(a, /*worldPositionStays=*/false);
     EXPECT_TRUE(Near(b->GetTransform().Position(), {6, 1, 1}));
@@ -60,6 +62,174 @@ TEST(TransformTest, ReparentingKeepsWorldOrLocalPlacementAsAsked) {
     EXPECT_FALSE(b->ActiveInHierarchy());
     b->SetParent(nullptr);
     EXPECT_TRUE(b->ActiveInHierarchy());
+}
+
+// The world matrix worked out from scratch through the chain of local placements.
+glm::mat4 ChainMatrix(const GameObject& object) {
+    glm::mat4 local = object.GetTransform().LocalMatrix();
+    return object.Parent() ? ChainMatrix(*object.Parent()) * local : local;
+}
+
+bool SameMatrix(const glm::mat4& a, const glm::mat4& b) {
+    for (int column = 0; column < 4; ++column) {
+        if (!glm::all(glm::epsilonEqual(a[column], b[column], 1e-4f))) return false;
+    }
+    return true;
+}
+
+// A root with a child and a grandchild, each offset, every pose read once so that it is cached.
+struct Chain {
+    explicit Chain(World& world) {
+        root = world.CreateObject("root");
+        child = world.CreateObject("child", root);
+        grandchild = world.CreateObject("grandchild", child);
+        root->GetTransform().SetLocalPosition({1, 0, 0});
+        child->GetTransform().SetLocalPosition({0, 2, 0});
+        grandchild->GetTransform().SetLocalPosition({0, 0, 3});
+        for (GameObject* object : {root, child, grandchild}) {
+            object->GetTransform().Position();
+            object->GetTransform().ClearMoved();
+        }
+    }
+    GameObject* root;
+    GameObject* child;
+    GameObject* grandchild;
+};
+
+TEST(TransformTest, MovingAnObjectMovesTheCachedPoseOfEverythingBelowIt) {
+    struct Case {
+        const char* change;
+        void (*apply)(Transform&);
+    };
+    const Case cases[] = {
+        {"local position",
+         [](Transform& t) {
+             t.SetLocalPosition({4, 5, 6});
+         }},
+        {"local rotation",
+         [](Transform& t) {
+             t.SetLocalRotation(Mathf::EulerToQuat({0, 90, 0}));
+         }},
+        {"local scale",
+         [](Transform& t) {
+             t.SetLocalScale({2, 3, 4});
+         }},
+        {"local euler angles",
+         [](Transform& t) {
+             t.SetLocalEulerAngles({30, 0, 45});
+         }},
+        {"world position",
+         [](Transform& t) {
+             t.SetPosition({-7, 0, 2});
+         }},
+        {"world rotation",
+         [](Transform& t) {
+             t.SetEulerAngles({0, 0, 90});
+         }},
+        {"translate",
+         [](Transform& t) {
+             t.Translate({0, 1, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        World world;
+        Chain chain(world);
+        c.apply(chain.root->GetTransform());
+        for (GameObject* object : {chain.root, chain.child, chain.grandchild}) {
+            const Transform& transform = object->GetTransform();
+            EXPECT_TRUE(SameMatrix(transform.LocalToWorldMatrix(), ChainMatrix(*object)));
+            EXPECT_TRUE(Near(transform.Position(), glm::vec3(ChainMatrix(*object)[3])));
+            EXPECT_TRUE(transform.HasMoved());
+        }
+    }
+}
+
+TEST(TransformTest, AReparentedObjectFollowsItsNewParentAndNotTheOldOne) {
+    for (bool worldPositionStays : {true, false}) {
+        SCOPED_TRACE(worldPositionStays ? "keeping the world pose" : "keeping the local pose");
+        World world;
+        Chain chain(world);
+        GameObject* other = world.CreateObject("other");
+        other->GetTransform().SetLocalPosition({0, 10, 0});
+        other->GetTransform().SetLocalScale(glm::vec3(2));
+        glm::vec3 before = chain.grandchild->GetTransform().Position();
+
+        chain.child->SetParent(other, worldPositionStays);
+        glm::vec3 after = chain.grandchild->GetTransform().Position();
+        if (worldPositionStays) {
+            EXPECT_TRUE(Near(after, before));
+        } else {
+            EXPECT_TRUE(Near(after, {0, 14, 6}));
+        }
+        EXPECT_TRUE(chain.grandchild->GetTransform().HasMoved());
+
+        chain.root->GetTransform().SetLocalPosition({100, 0, 0});
+        EXPECT_TRUE(Near(chain.grandchild->GetTransform().Position(), after));
+        other->GetTransform().SetLocalPosition({0, 20, 0});
+        EXPECT_TRUE(SameMatrix(chain.grandchild->GetTransform().LocalToWorldMatrix(),
+                               ChainMatrix(*chain.grandchild)));
+    }
+}
+
+TEST(TransformTest, TheMovedBitIsSetByEveryPoseChangeBelowItAndClearedOnlyWhereAsked) {
+    World world;
+    GameObject* fresh = world.CreateObject("fresh");
+    EXPECT_TRUE(fresh->GetTransform().HasMoved());
+
+    Chain chain(world);
+    Transform& root = chain.root->GetTransform();
+    Transform& child = chain.child->GetTransform();
+    Transform& grandchild = chain.grandchild->GetTransform();
+    EXPECT_FALSE(root.HasMoved());
+    EXPECT_FALSE(grandchild.HasMoved());
+
+    // Reading a pose, writing the value a field holds, or moving something lower down moves
+    // nothing above.
+    root.Position();
+    root.SetLocalPosition(root.LocalPosition());
+    root.SetLocalRotation(root.LocalRotation());
+    root.SetLocalScale(root.LocalScale());
+    grandchild.SetLocalPosition({0, 0, 4});
+    EXPECT_FALSE(root.HasMoved());
+    EXPECT_FALSE(child.HasMoved());
+    EXPECT_TRUE(grandchild.HasMoved());
+
+    // The grandchild is consumed while its pose is still to be worked out; a later move of the
+    // root must still reach it.
+    root.SetLocalPosition({2, 0, 0});
+    grandchild.ClearMoved();
+    EXPECT_TRUE(child.HasMoved());
+    EXPECT_FALSE(grandchild.HasMoved());
+    root.SetLocalPosition({3, 0, 0});
+    EXPECT_TRUE(grandchild.HasMoved());
+    EXPECT_TRUE(Near(grandchild.Position(), {3, 2, 4}));
+
+    for (Transform* transform : {&root, &child, &grandchild}) transform->ClearMoved();
+    chain.grandchild->SetParent(nullptr, /*worldPositionStays=*/false);
+    EXPECT_TRUE(grandchild.HasMoved());
+    EXPECT_FALSE(child.HasMoved());
+}
+
+TEST(TransformTest, AnObjectMadeWhereAnotherWentStartsWithAPoseOfItsOwn) {
+    World world;
+    // More objects than one block of cached poses holds, placed, read and consumed.
+    std::vector<GameObject*> first;
+    for (int i = 0; i < 300; ++i) {
+        first.push_back(world.CreateObject("first"));
+        first.back()->GetTransform().SetLocalPosition({float(i), 0, 0});
+        first.back()->GetTransform().ClearMoved();
+    }
+    for (GameObject* object : first) world.Destroy(object);
+    world.RunFrame(1.0f / 60.0f);
+
+    for (int i = 0; i < 300; ++i) {
+        GameObject* again = world.CreateObject("again");
+        EXPECT_TRUE(again->GetTransform().HasMoved());
+        EXPECT_TRUE(Near(again->GetTransform().Position(), {0, 0, 0}));
+        again->GetTransform().SetLocalPosition({0, float(i), 0});
+        EXPECT_TRUE(Near(again->GetTransform().Position(), {0, float(i), 0}));
+    }
 }
 
 TEST(TransformTest, EulerAnglesRoundTripInTheRangeZeroTo360) {

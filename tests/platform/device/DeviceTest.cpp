@@ -65,7 +65,7 @@ TEST(LocalDateTimeTest, MovesByTheGregorianCalendar) {
         {"2000-02-28 23:00:00", 3600, "2000-02-29 00:00:00"},  // every 400 years: a leap day
         {"1999-12-31 23:59:59", 1, "2000-01-01 00:00:00"},
         {"2026-03-29 01:30:00", 3600, "2026-03-29 02:30:00"},  // no daylight saving in the fields
-        {"1900-01-01 00:00:00", -1, "1899-12-31 23:59:59"},
+        {"1901-01-01 00:00:00", -1, "1900-12-31 23:59:59"},
         {"2026-12-24 12:00:00", 86400LL * 365 * 100 + 86400 * 24, "2126-12-24 12:00:00"},
     };
     for (const CalendarMove& move : moves) {
@@ -81,7 +81,7 @@ TEST(LocalDateTimeTest, MovesByTheGregorianCalendar) {
 TEST(LocalDateTimeTest, AMoveOffTheCalendarStopsAtItsEnd) {
     const LocalDateTime now = *LocalDateTime::Parse("2026-12-24 12:00:00");
     EXPECT_EQ(now.Plus(std::numeric_limits<int64_t>::max()).ToText(), "9999-12-31 23:59:59");
-    EXPECT_EQ(now.Plus(std::numeric_limits<int64_t>::min()).ToText(), "0001-01-01 00:00:00");
+    EXPECT_EQ(now.Plus(std::numeric_limits<int64_t>::min()).ToText(), "1900-01-01 00:00:00");
     EXPECT_EQ(now.Plus(86400LL * 366 * 8000).ToText(), "9999-12-31 23:59:59");
 }
 

@@ -28,7 +28,7 @@ TEST(ContactTest, KinematicBodySlidingIntoDynamicOneEntersStaysAndExits) {
     // then stops; the ball, pushed, goes on and leaves it.
     Transform& wallPlace = wall->GetTransform();
     for (int i = 0; i < 70; ++i) {
-        wallPlace.localPosition.z -= 0.04f;
+        wallPlace.Translate({0, 0, -0.04f});
         scene.Run(1);
     }
     scene.Run(20);
@@ -71,7 +71,10 @@ struct TriggerCase {
 };
 
 TEST(ContactTest, TriggersReportEnterStayAndExitOnBothSides) {
-    auto slide = [](Collider& mover) { mover.GetTransform().localPosition.z -= 0.1f; };
+    auto slide = [](Collider& mover) {
+        mover.GetTransform().SetLocalPosition(mover.GetTransform().LocalPosition() +
+                                              glm::vec3(0, 0, (-0.1f)));
+    };
     auto none = [](Collider&) {};
     const TriggerCase cases[] = {
         {"dynamic ball through a static trigger",

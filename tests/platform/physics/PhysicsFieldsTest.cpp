@@ -53,7 +53,9 @@ TEST(PhysicsFieldsTest, InstantiatedBodiesAreBodiesOfTheirOwn) {
     PhysicsScene::Body(*ball)->velocity = {1, 0, 0};
     scene.Run(1);
     GameObject* copy = scene.world.Instantiate(ball->GetGameObject());
-    copy->GetTransform().localPosition.y = 5.0f;  // clear of the original
+    glm::vec3 clear = copy->GetTransform().LocalPosition();
+    clear.y = 5.0f;  // clear of the original
+    copy->GetTransform().SetLocalPosition(clear);
     scene.Run(10);
     EXPECT_EQ(scene.physics.BodyCount(), 2u);
     EXPECT_FLOAT_EQ(copy->GetComponent<SphereCollider>()->radius, 0.5f);

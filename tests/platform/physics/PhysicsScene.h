@@ -64,7 +64,7 @@ public:
 
     GameObject* Object(const std::string& name, const glm::vec3& position, int layer = 0) {
         GameObject* object = world.CreateObject(name);
-        object->GetTransform().localPosition = position;
+        object->GetTransform().SetLocalPosition(position);
         object->SetLayer(layer);
         return object;
     }

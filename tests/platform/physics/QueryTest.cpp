@@ -152,7 +152,7 @@ TEST(QueryTest, AHullOfTooFewPointsCollidesWithNothing) {
 TEST(QueryTest, QueriesSeeCollidersWhereTheirTransformsAreNow) {
     QueryScene scene;
     GameObject* barrierObject = scene.world.FindObject("Barrier");
-    barrierObject->GetTransform().localPosition = {0, 0, 0.2f};  // moved by game code, no step
+    barrierObject->GetTransform().SetLocalPosition({0, 0, 0.2f});  // moved by game code, no step
     RaycastHit hit;
     ASSERT_TRUE(scene.physics.Raycast({0, 0, -3}, {0, 0, 1}, 100.0f, hit, 1u << barrier));
     EXPECT_NEAR(hit.point.z, -0.3f, 1e-3f);

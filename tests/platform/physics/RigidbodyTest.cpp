@@ -95,7 +95,7 @@ TEST(RigidbodyTest, MovingAnInterpolatedBodyByItsTransformPutsItThere) {
     body->interpolation = RigidbodyInterpolation::interpolate;
     body->velocity = {0, 0, 1};
     scene.Run(10, 0.013f);
-    ball->GetTransform().localPosition = {5, 0, 0};
+    ball->GetTransform().SetLocalPosition({5, 0, 0});
     scene.Run(1, 0.013f);
     EXPECT_NEAR(ball->GetTransform().Position().x, 5.0f, 1e-5f) << "no blend from the old place";
     EXPECT_NEAR(body->PhysicsPosition().x, 5.0f, 1e-5f);
@@ -144,7 +144,9 @@ TEST(RigidbodyTest, FieldsSetFromTheConsoleRebuildTheBody) {
     scene.Run(30);
     EXPECT_NEAR(ball->GetTransform().Position().y, 1.0f, 0.02f);
     floor->size.y = 3.0f;  // the floor's top rises to 1.5 under the ball
-    ball->GetTransform().localPosition.y = 2.5f;
+    glm::vec3 raised = ball->GetTransform().LocalPosition();
+    raised.y = 2.5f;
+    ball->GetTransform().SetLocalPosition(raised);
     scene.Run(30);
     EXPECT_NEAR(ball->GetTransform().Position().y, 2.0f, 0.02f);
     floor->isTrigger = true;
@@ -163,7 +165,7 @@ TEST(RigidbodyTest, CollidersBelowARigidbodyAreOneBodyWithIt) {
     GameObject* block = scene.world.CreateObject("Block", segment);
     block->AddComponent<BoxCollider>();
     GameObject* side = scene.world.CreateObject("Side", segment);
-    side->GetTransform().localPosition = {3, 0, 0};
+    side->GetTransform().SetLocalPosition({3, 0, 0});
     side->AddComponent<BoxCollider>();
     Rigidbody* segmentBody = segment->AddComponent<Rigidbody>();
     segmentBody->isKinematic = true;
@@ -187,7 +189,7 @@ TEST(RigidbodyTest, CollidersBelowARigidbodyAreOneBodyWithIt) {
     ContactLog* segmentLog = segment->AddComponent<ContactLog>();
     ContactLog* blockLog = block->AddComponent<ContactLog>();
     for (int i = 0; i < 100; ++i) {
-        segment->GetTransform().localPosition.z -= 0.04f;
+        segment->GetTransform().Translate({0, 0, -0.04f});
         scene.Run(1);
     }
     ASSERT_EQ(ballLog->Count("enter"), 1);

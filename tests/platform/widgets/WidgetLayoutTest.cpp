@@ -8,6 +8,7 @@
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutElement.h"
+#include "platform/widgets/UiLayout.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
 
 namespace {
@@ -159,6 +160,118 @@ TEST_F(WidgetLayout, TheCanvasCoversAnyWindowAndCornerElementsStayInTheirCorners
         Tap(centre);
     }
     EXPECT_EQ(log->calls, (std::vector<std::string>{"corner", "corner", "corner"}));
+}
+
+// A column that counts its passes.
+class CountingColumn : public VerticalLayoutGroup {
+public:
+    static constexpr const char* className = "TestCountingColumn";
+    int arranged = 0;
+    void Arrange() override {
+        ++arranged;
+        VerticalLayoutGroup::Arrange();
+    }
+};
+
+// A column of three rows on a stretched panel, left to settle.
+class SettledLayout : public widgettest::WidgetWorld {
+public:
+    void SetUp() override {
+        WidgetWorld::SetUp();
+        panel = Box(canvas, "Panel", {0, 0}, {200, 300});
+        column = panel->AddComponent<CountingColumn>();
+        column->spacing = 5;
+        for (int i = 0; i < 3; ++i) AddRow();
+        Frames(3);
+    }
+    GameObject* AddRow() {
+        GameObject* row = Box(panel, "Row" + std::to_string(rows.size()), {0, 0}, {40, 30});
+        rows.push_back(row);
+        return row;
+    }
+    std::vector<UiRect> Rects() const {
+        std::vector<UiRect> rects;
+        for (GameObject* row : rows) rects.push_back(RectOf(row));
+        return rects;
+    }
+
+    GameObject* panel = nullptr;
+    CountingColumn* column = nullptr;
+    std::vector<GameObject*> rows;
+};
+
+bool SameRects(const std::vector<UiRect>& a, const std::vector<UiRect>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].min != b[i].min || a[i].max != b[i].max) return false;
+    }
+    return true;
+}
+
+TEST_F(SettledLayout, ASettledLayoutIsLeftAloneUntilSomethingItReadsChanges) {
+    struct Step {
+        const char* what;
+        void (*apply)(SettledLayout& test);
+        bool relaysOut;
+    };
+    const Step steps[] = {
+        {"nothing", [](SettledLayout&) {}, false},
+        {"a row pressed (scaled) and slid by an animation",
+         [](SettledLayout& t) {
+             auto* rect = t.rows[0]->GetComponent<RectTransform>();
+             rect->localScale = {0.9f, 0.9f};
+             rect->animatedOffset = {5, 0};
+         },
+         false},
+        {"the panel moved",
+         [](SettledLayout& t) {
+             t.panel->GetComponent<RectTransform>()->anchoredPosition += glm::vec2(7, 0);
+         },
+         false},
+        {"a row added", [](SettledLayout& t) { t.AddRow(); }, true},
+        {"a row hidden", [](SettledLayout& t) { t.rows[1]->SetActive(false); }, true},
+        {"a row shown again", [](SettledLayout& t) { t.rows[1]->SetActive(true); }, true},
+        {"a row resized",
+         [](SettledLayout& t) { t.rows[0]->GetComponent<RectTransform>()->sizeDelta.y = 60; },
+         true},
+        {"a row asking for a height",
+         [](SettledLayout& t) { t.rows[2]->AddComponent<LayoutElement>()->preferredHeight = 45; },
+         true},
+        {"that height dropped",
+         [](SettledLayout& t) { t.rows[2]->GetComponent<LayoutElement>()->SetEnabled(false); },
+         true},
+        {"a row moved by hand",
+         [](SettledLayout& t) {
+             t.rows[1]->GetComponent<RectTransform>()->anchoredPosition = {100, -100};
+         },
+         true},
+        {"a row moved to the end",
+         [](SettledLayout& t) {
+             t.rows[0]->SetParent(nullptr);
+             t.rows[0]->SetParent(t.panel);
+         },
+         true},
+        {"the spacing changed", [](SettledLayout& t) { t.column->spacing = 12; }, true},
+        {"the padding changed", [](SettledLayout& t) { t.column->padding.top = 9; }, true},
+        {"the panel resized",
+         [](SettledLayout& t) {
+             t.panel->GetComponent<RectTransform>()->sizeDelta = {200, 200};
+             t.column->childAlignment = ChildAlignment::lowerLeft;
+         },
+         true},
+        {"nothing again", [](SettledLayout&) {}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        int before = column->arranged;
+        step.apply(*this);
+        Frames(3);
+        EXPECT_EQ(column->arranged > before, step.relaysOut);
+        // Whatever happened, the rows are where a fresh pass puts them.
+        std::vector<UiRect> laidOut = Rects();
+        UiLayout::Rebuild(*panel);
+        EXPECT_TRUE(SameRects(Rects(), laidOut));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+// Every label of the game's screens, laid out in its own box on a 480x800 window in each of the
+// eleven languages, fits that box at the size it is drawn: no line wider than the box, no more
+// lines than it holds, no word broken because it alone is too wide (the widget's auto-fit
+// shrinking as far as it may first), and no character without a glyph.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/text/FontLibrary.h"
+#include "platform/widgets/text/RichText.h"
+#include "services/AllLanguages.h"
+#include "services/LanguageMessages.h"
+#include "services/LocalizedText.h"
+#include "services/MessageListLanguage.h"
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
+#include "support/GameContent.h"
+
+namespace {
+
+// Invisible format characters (direction marks, isolates, joiners) need no glyph.
+bool IsFormatCharacter(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (const GameObject* up = object.Parent(); up; up = up->Parent())
+        path = up->Name() + "/" + path;
+    return path;
+}
+
+// What is wrong with the label as it is laid out in its rect at one reference unit a pixel (a
+// 480x800 window), or nothing.
+std::vector<std::string> LabelProblems(Text& label) {
+    std::vector<std::string> problems;
+    if (label.text.empty()) return problems;
+    const RectTransform* rect = label.Rect();
+    const glm::vec2 box = rect ? rect->CanvasRect().Size() : glm::vec2(0.0f);
+    const LaidOutText& laid = label.Layout(1.0f);
+    const std::string where =
+        fmt::format("{} \"{}\" ({}, {:.0f} in {:.0f}x{:.0f})", PathOf(label.GetGameObject()),
+                    label.text, label.font, laid.pixelSize, box.x, box.y);
+    // Half a unit of rounding either way.
+    if (box.x > 0.0f && laid.extent.x > box.x + 0.5f)
+        problems.push_back(fmt::format("{} is {:.1f} wide", where, laid.extent.x));
+    if (box.y > 0.0f && laid.extent.y > box.y + 0.5f)
+        problems.push_back(fmt::format("{} is {:.1f} tall", where, laid.extent.y));
+    // Auto-fit's own test of fitting, asked at the size the label is drawn: it gives a smaller
+    // size when a line overflows or a word had to be broken to fit the width.
+    TextStyle probe{label.font, laid.pixelSize,    true,          1.0f, label.alignH, label.alignV,
+                    label.wrap, label.lineSpacing, label.richText};
+    TextLayout& layouts = label.GetWorld().Services().Get<TextLayout>();
+    const LaidOutText fitted = layouts.Build(probe, label.text, box);
+    if (fitted.pixelSize < laid.pixelSize - 1.0f / 64.0f)
+        problems.push_back(fmt::format("{} fits only at {:.1f}", where, fitted.pixelSize));
+    RichText rich;
+    rich.Parse(label.text, label.richText);
+    const FontChain& fonts = FontLibrary::Shared().Chain(label.font, laid.pixelSize);
+    for (char32_t c : rich.chars) {
+        if (c == '\n' || c == ' ' || IsFormatCharacter(c)) continue;
+        const bool found = std::any_of(fonts.begin(), fonts.end(),
+                                       [c](FontFace* face) { return face->File().HasChar(c); });
+        if (!found)
+            problems.push_back(
+                fmt::format("{} has no glyph for U+{:04X}", where, static_cast<uint32_t>(c)));
+    }
+    return problems;
+}
+
+class LabelsFitTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Modules::ResetToDefaults();
+        prefs = &world.Services().Get<PlayerPrefs>();
+        prefs->Bind(&store);
+        SaveLoadData::UsePrefs(prefs);
+        LoadGameContent(content);
+        world.Services().Get<Input>().SetScreenSize({480, 800});
+    }
+    void TearDown() override {
+        SaveLoadData::UsePrefs(nullptr);
+        Modules::ResetToDefaults();
+    }
+
+    // Shows the open scene in `language`, the language chooser open, as the player would see it.
+    void ShowIn(int language) {
+        Modules::indexLanguage = language;
+        std::vector<MessageListLanguage*> choosers;
+        world.ForEachObject([&](const GameObject& object) {
+            if (auto* chooser = object.GetComponent<MessageListLanguage>()) {
+                if (object.ActiveInHierarchy()) choosers.push_back(chooser);
+            }
+        });
+        for (MessageListLanguage* chooser : choosers) chooser->OpenListLanguage();
+        // Labels follow the language in their late update, layout groups settle theirs.
+        world.RunFrame(0.02f);
+        world.RunFrame(0.02f);
+    }
+
+    // The problems of every label shown in the open scene.
+    std::vector<std::string> ShownLabelProblems() {
+        std::vector<Text*> labels;
+        world.ForEachObject([&](const GameObject& object) {
+            if (!object.ActiveInHierarchy()) return;
+            if (auto* label = object.GetComponent<Text>()) labels.push_back(label);
+        });
+        labelsSeen += static_cast<int>(labels.size());
+        std::vector<std::string> problems;
+        for (Text* label : labels) {
+            for (std::string& problem : LabelProblems(*label))
+                problems.push_back(std::move(problem));
+        }
+        return problems;
+    }
+
+    PreferencesStore store;
+    World world;
+    PlayerPrefs* prefs = nullptr;
+    int labelsSeen = 0;
+    ContentLibrary content{world};
+};
+
+TEST_F(LabelsFitTest, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
+    if (HasFatalFailure()) return;
+    const std::vector<std::string> scenes = content.SceneNames();
+    ASSERT_FALSE(scenes.empty());
+    for (const std::string& scene : scenes) {
+        ASSERT_TRUE(world.LoadSceneNow(scene)) << scene;
+        for (int language = 0; language < AllLanguages::listLanguage.Count(); ++language) {
+            ShowIn(language);
+            for (const std::string& problem : ShownLabelProblems())
+                ADD_FAILURE() << scene << ", " << AllLanguages::listLangShort[language] << ": "
+                              << problem;
+        }
+    }
+    // The screens have labels, and the open chooser one entry a language.
+    EXPECT_GT(labelsSeen, 11 * 11);
+}
+
+// The prefabs' labels that show a message, with the message of each language put in as
+// LocalizedText would put it (the templates themselves never wake).
+TEST_F(LabelsFitTest, EveryMessageOfAPrefabFitsTheLabelShowingIt) {
+    if (HasFatalFailure()) return;
+    for (const std::string& name : content.PrefabNames()) {
+        std::vector<Text*> labels;
+        content.Prefab(name)->GetComponentsInChildren(labels, true);
+        for (Text* label : labels) {
+            auto* localized = label->GetGameObject().GetComponent<LocalizedText>();
+            const LanguageMessage* message =
+                localized ? LanguageMessages::Find(localized->message) : nullptr;
+            for (int language = 0; language < AllLanguages::listLanguage.Count(); ++language) {
+                const LanguageTexts& texts = AllLanguages::Editions()[language];
+                if (message) {
+                    label->text = texts.*message->text;
+                    label->font = localized->explanation ? texts.fontFamilyB : texts.fontFamilyA;
+                }
+                for (const std::string& problem : LabelProblems(*label))
+                    ADD_FAILURE() << name << ", " << texts.listLangShort << ": " << problem;
+                if (!message) break;  // the same text in every language
+            }
+        }
+    }
+}
+
+// The check finds a label that does not fit: a text too long for its box even at the smallest
+// size auto-fit may take, and a word wider than a box that does not shrink.
+TEST_F(LabelsFitTest, ALabelThatDoesNotFitIsFound) {
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(world.LoadSceneNow("MainGame"));
+    ShowIn(0);
+    ASSERT_EQ(ShownLabelProblems(), std::vector<std::string>{});
+    GameObject* tapToPlay = world.FindObject("TapToPlay");
+    ASSERT_NE(tapToPlay, nullptr);
+    auto* label = tapToPlay->GetComponent<Text>();
+    tapToPlay->GetComponent<LocalizedText>()->SetEnabled(false);
+    label->text =
+        "Tap anywhere on the screen to start running down the street, jump over the barriers "
+        "and collect every coin you can find on the way";
+    const std::vector<std::string> tooLong = LabelProblems(*label);
+    ASSERT_FALSE(tooLong.empty());
+    EXPECT_NE(tooLong[0].find("tall"), std::string::npos) << tooLong[0];
+
+    label->autoFit = false;
+    label->text = "Unstoppablestreetrunningchampions";
+    const std::vector<std::string> cut = LabelProblems(*label);
+    EXPECT_TRUE(std::any_of(cut.begin(), cut.end(), [](const std::string& problem) {
+        return problem.find("fits only at") != std::string::npos;
+    })) << ::testing::PrintToString(cut);
+
+    label->text = "Tap \xEE\x80\x80 to play";  // a private-use character no font draws
+    EXPECT_NE(LabelProblems(*label).back().find("no glyph for U+E000"), std::string::npos);
+}
+
+}  // namespace
