@@ -166,6 +166,19 @@ Collider* PhysicsBody::ColliderAt(int childIndex) const {
     return parts[static_cast<size_t>(childIndex)];
 }
 
+void PhysicsBody::ColliderBounds(int childIndex, glm::vec3& min, glm::vec3& max) {
+    btVector3 low, high;
+    const btTransform& pose = object->getWorldTransform();
+    if (compound && childIndex >= 0 && childIndex < compound->getNumChildShapes()) {
+        compound->getChildShape(childIndex)
+            ->getAabb(pose * compound->getChildTransform(childIndex), low, high);
+    } else {
+        object->getCollisionShape()->getAabb(pose, low, high);
+    }
+    min = ToGlm(low);
+    max = ToGlm(high);
+}
+
 bool PhysicsBody::Changed() const {
     if (LayerOf(lone ? lone->GetGameObject() : owner) != layer) return true;
     if (rigidbody && (rigidbody->isKinematic != kinematicBuilt ||
