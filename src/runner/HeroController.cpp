@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
+
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
@@ -184,6 +186,14 @@ void HeroController::DeclareMethods(MethodTable<HeroController>& table) {
     table.Add("GetGroundNear", &HeroController::GetGroundNear);
     table.Add("CheckNearGround", &HeroController::CheckNearGround);
     table.Add("CheckCeintBlock", &HeroController::CheckCeintBlock);
+    table.Add("ColliderWithBarrier", &HeroController::ColliderWithBarrier);
+    table.Add("ColliderObjectSlowSpeed", &HeroController::ColliderObjectSlowSpeed);
+    table.Add("RebornSkis", &HeroController::RebornSkis);
+    table.Add("GetCollWhenBack", &HeroController::GetCollWhenBack);
+    table.Add("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
+    table.Add("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe);
+    table.Add("SetStopGame", &HeroController::SetStopGame);
+    table.Add("SetBackObjectFollow", &HeroController::SetBackObjectFollow);
 }
 
 void HeroController::Awake() {
@@ -203,6 +213,11 @@ void HeroController::Update() {
     RunBackHero();
     RunFlyBalloon();
     if (Rigidbody* body = Body(); body && body->IsSleeping()) body->WakeUp();
+    // The runner never moves along the track: obstacles sliding into it (a ramp's slope) may
+    // push it back, and it stays at z = 0, to be lifted instead.
+    if (glm::vec3 at = GetTransform().Position(); at.z != 0.0f) {
+        GetTransform().SetPosition({at.x, at.y, 0.0f});
+    }
     if (Modules::statusGame != StatusGame::play) return;
     glm::vec3 at = GetTransform().Position();
     // Out of the world (fallen through, or off the side past the walls): the run is over at
@@ -210,6 +225,9 @@ void HeroController::Update() {
     if (at.y < -50.0f || at.x > 10.0f || at.x < -10.0f) {
         Modules::startViewOnline = false;
         Modules::statusGame = StatusGame::over;
+        // The game over itself (coins and best score saved, the result pages) is the run
+        // lifecycle's; until it exists the run just stops here.
+        spdlog::info("the runner left the world at {:.2f},{:.2f}: game over", at.x, at.y);
     }
 }
 

@@ -18,7 +18,9 @@
 #include "runner/StatusHero.h"
 #include "runner/TypeAniRun.h"
 #include "runner/TypeCollider.h"
+#include "track/TypeFalling.h"
 
+class BarrierInformation;
 class CameraController;
 class ClipPlayer;
 class Collider;
@@ -202,6 +204,29 @@ public:
     // The crash beside the track, once its clip has ended: the cracked-glass panel.
     void ShowPanelCrack();
 
+    // ---- contacts and crashes (HeroControllerContacts.cpp)
+    // A contact with an obstacle's object: classified into typeCollider, then a landing, a
+    // bounce back, a stumble, a wall ride, a crash or nothing.
+    void OnCollisionEnter(const Collision& collision) override;
+    // A crash of that kind: its clip, the game over and the offer to continue after a delay.
+    void ColliderWithBarrier(TypeFalling typeDie);
+    // A stumble: the chaser closes in one step (a catch at 0) and the track slows.
+    void ColliderObjectSlowSpeed();
+    // A crash the hoverboard absorbs: the obstacles around are cleared and the board is lost.
+    void RebornSkis();
+    // listCollCheck = the obstacles within 15 of the runner.
+    void GetCollWhenBack();
+    // The chaser falls back one step (at most to 2).
+    void UpdateFarEnemy();
+    // Opens the offer to continue (scheduled by name after a crash).
+    void ShowBoxSaveMe();
+    // Ends the run without a crash (an online match decided).
+    void SetStopGame();
+    // The camera follows the runner again, with its normal lag.
+    void SetBackObjectFollow();
+    // The end of the bonus road (a fall on it, or a crash): comes with the bonus road.
+    void SetDownBonusRoad(int typeDown);
+
     void OnCollisionExit(const Collision& collision) override;
     // The identity of an object as checkEnterExitCol records it.
     static int IdentityOf(const GameObject& object);
@@ -236,6 +261,20 @@ private:
     // The camera's lag back to its normal value.
     void ResetCameraLag();
 
+    // Contacts: the class of a contact from its point, then the obstacle's kind (which may
+    // record the ground touched).
+    TypeCollider ClassifyContact(const Collision& collision,
+                                 const BarrierInformation* barrier) const;
+    TypeCollider ApplyBarrierKind(TypeCollider type, const GameObject& other,
+                                  const BarrierInformation* barrier);
+    void DispatchContact(const BarrierInformation* barrier);
+    void SideHit(bool left, const BarrierInformation* barrier);
+    // A side contact on the hoverboard with an obstacle it rides: up along the wall.
+    void JumpSkisWall(bool left);
+    // Whether the runner stands inside the box of one of listCollCheck.
+    bool InsideNearbyObstacle();
+
     Ref<CameraController> cameraFollow;
+    std::vector<Collider*> nearby;  // overlap results, kept so a query allocates only once
     Ref<Rigidbody> myBody;
 };

@@ -14,6 +14,7 @@
 #include "runner/HeroController.h"
 #include "services/AllLanguages.h"
 #include "state/Modules.h"
+#include "track/BarrierInformation.h"
 
 // HeroController's movement: lanes and the move buffer, the jump arc with its apex hang, rolls,
 // falls, the bounce back, the ceiling and ground rays, and the tutorial's steps. Distances are
@@ -130,6 +131,7 @@ void HeroController::ReStart() {
     typeAniRun = TypeAniRun::runNormal;
     HeroAnimation(*this).PlayRunning();
     CancelInvoke();
+    Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
     InvokeRepeating("CheckCeintBlock", ceilingSeconds, ceilingSeconds);
 }
 
@@ -332,6 +334,7 @@ void HeroController::RunJumpHero() {
 void HeroController::SetFallJumpHero() {
     if (handleJumpSkisWall != 0) {
         handleJumpSkisWall = 0;
+        GetCollWhenBack();
         HandleBackHero(0.5f);
         return;
     }
@@ -387,7 +390,10 @@ void HeroController::MoveDown(bool checkMoreMove) {
     mesStartJump = false;
     doneJumpHero = true;
     addMoreMove = Buffered::none;
-    if (handleJumpSkisWall != 0) HandleBackHero(1.0f);
+    if (handleJumpSkisWall != 0) {
+        GetCollWhenBack();
+        HandleBackHero(1.0f);
+    }
 }
 
 bool HeroController::ResetDown(bool addFore, bool checkDown) {
@@ -479,6 +485,16 @@ void HeroController::HandleBackHero(float timeMore) {
 void HeroController::RunBackHero() {
     if (Modules::statusGame == StatusGame::flyScene) mesStartBack = false;
     if (!mesStartBack) return;
+    // Bounced into an obstacle next to the lane: a crash beside the track, or the hoverboard's.
+    if (!listCollCheck.empty() && InsideNearbyObstacle()) {
+        if (Modules::useSkis) {
+            RebornSkis();
+        } else {
+            ColliderWithBarrier(TypeFalling::backScene);
+            mesStartBack = false;
+            return;
+        }
+    }
     glm::vec3 target(oldPointBefore.x, GetTransform().Position().y, 0.0f);
     MoveToward(target, speedBack * Time().deltaTime);
     if ((target.x - GetTransform().Position().x) * sightCheckBack <= 0.0f) SetDoneBackHero();
@@ -541,7 +557,11 @@ float HeroController::GetGroundNear() {
                               AllButLayer(GetGameObject().Layer()))) {
             return 0.0f;
         }
-        if (hit.collider && hit.collider->GetGameObject().Layer() == terrain) return hit.point.y;
+        const GameObject* object = hit.collider ? &hit.collider->GetGameObject() : nullptr;
+        const BarrierInformation* barrier =
+            object ? object->GetComponent<BarrierInformation>() : nullptr;
+        if (object && object->Layer() == terrain && !barrier) return hit.point.y;
+        if (barrier && barrier->neverDestroy) return hit.point.y;
         from.y = hit.point.y - 0.1f;
     }
     return 0.0f;

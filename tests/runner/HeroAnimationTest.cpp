@@ -4,13 +4,22 @@
 
 #include "HeroTestSupport.h"
 #include "platform/core/Reflection.h"
+#include "platform/physics/Rigidbody.h"
 #include "runner/HeroAnimation.h"
 
 namespace {
 
 using T = TypeAniRun;
 
-class HeroAnimationTest : public HeroFixture {};
+class HeroAnimationTest : public HeroFixture {
+protected:
+    // No contacts, which forget the clip started last: the runner held kinematic in the air.
+    void HoldStill() {
+        heroObject->GetComponent<Rigidbody>()->isKinematic = true;
+        heroObject->GetTransform().SetPosition({0, 3, 0});
+        RunFrames(2);
+    }
+};
 
 // Every clip field of the runner in play names a clip (or a non-empty list of clips).
 TEST_F(HeroAnimationTest, ThePrefabSetsEveryClipField) {
@@ -200,6 +209,7 @@ TEST_F(HeroAnimationTest, AfterAFallTheFamilyFollowsTheBoardAndTheMagnet) {
 // A one-shot clip that ends while playing hands back to running; a jump or a fall holds its
 // last pose until the landing; a looping run is never replaced.
 TEST_F(HeroAnimationTest, TheFrameCheckReturnsToRunningOnlyAfterClipsThatAllowIt) {
+    HoldStill();
     struct Case {
         T started;
         T afterwards;
@@ -223,6 +233,7 @@ TEST_F(HeroAnimationTest, TheFrameCheckReturnsToRunningOnlyAfterClipsThatAllowIt
 }
 
 TEST_F(HeroAnimationTest, AfterSummoningTheBoardTheRunnerRidesIt) {
+    HoldStill();
     for (bool magnet : {false, true}) {
         Modules::useMagnet = magnet;
         Modules::speedAddMoreUse = 0.5f;
