@@ -44,6 +44,7 @@
 #include "ui/EffectUpScore.h"
 #include "ui/NoticeSaveProblem.h"
 #include "ui/PanelShowUseItem.h"
+#include "ui/TestRunStarter.h"
 #include "ui/UpdateCountTime.h"
 
 namespace {
@@ -91,6 +92,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<CheckActiveMain>();
     ComponentRegistry::Add<ButtonDownItem>();
     ComponentRegistry::Add<PanelShowUseItem>();
+    ComponentRegistry::Add<TestRunStarter>();
 }
 
 void RegisterAssets(AssetLibrary& assets) {
