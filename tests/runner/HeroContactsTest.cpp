@@ -134,8 +134,12 @@ TEST_F(HeroContactsTest, EachCrashKindPlaysItsClipEndsTheRunAndOffersToContinueA
         EXPECT_TRUE(player->IsPlaying()) << kind;
         EXPECT_FALSE(challenge->ActiveSelf()) << kind;
         EXPECT_FALSE(hero->IsInvoking("CheckCeintBlock")) << kind << ": the run's timers end";
-        if (c.kind == TypeFalling::backScene) EXPECT_FLOAT_EQ(camera->timeFollow, 0.01f);
-        if (c.kind == TypeFalling::policeCatch) EXPECT_EQ(Modules::distanceEnemy, 0);
+        if (c.kind == TypeFalling::backScene) {
+            EXPECT_FLOAT_EQ(camera->timeFollow, 0.01f);
+        }
+        if (c.kind == TypeFalling::policeCatch) {
+            EXPECT_EQ(Modules::distanceEnemy, 0);
+        }
 
         RunUntil([] { return false; }, c.delay - 0.05f);
         EXPECT_FALSE(box->ActiveSelf()) << kind << ": not before its delay";
@@ -342,8 +346,12 @@ TEST_F(HeroContactsTest, ASideHitWhileBouncingBackIsACrashBesideTheTrack) {
         Touch(*block, {2.9f, 1.0f, 0.4f}, {0.3f, 0.0f, 0.3f});
         EXPECT_EQ(hero->typeCollider, TypeCollider::right) << board;
         EXPECT_EQ(Over(), !board) << board;
-        if (!board) EXPECT_EQ(hero->statusHero, StatusHero::fallB);
-        if (board) EXPECT_FALSE(block->ActiveSelf()) << "cleared away by the board";
+        if (!board) {
+            EXPECT_EQ(hero->statusHero, StatusHero::fallB);
+        }
+        if (board) {
+            EXPECT_FALSE(block->ActiveSelf()) << "cleared away by the board";
+        }
         world.Destroy(block);
         Modules::statusGame = StatusGame::play;
         Modules::useSkis = false;

@@ -158,6 +158,7 @@ TEST_F(HeroMovementTest, ANormalJumpClimbsFiveUnitsHangsAFifthOfASecondAndFalls)
 TEST_F(HeroMovementTest, TheJumpArcIsTheSameAtAnyFrameRate) {
     struct Arc {
         float apexTime = 0.0f;
+        float hang = 0.0f;                 // at the apex before the fall
         float height[2] = {0.0f, 0.0f};    // at 1/6 s and 1/3 s
         float slowdown[2] = {0.0f, 0.0f};  // timeBeginJump then
     };
@@ -181,16 +182,18 @@ TEST_F(HeroMovementTest, TheJumpArcIsTheSameAtAnyFrameRate) {
             }
         }
         arc.apexTime = frames * frame;
-        RunUntil([&] { return hero->checkFalling; }, 3.0f, frame);
+        arc.hang = RunUntil([&] { return hero->checkFalling; }, 3.0f, frame);
         return arc;
     };
     Arc at60 = jumpAt(60);
     // At 60 frames a second the slowdown grows by 0.01 a frame, as it always did.
     EXPECT_NEAR(at60.slowdown[0], 1.10f, 1e-4f);
     EXPECT_NEAR(at60.slowdown[1], 1.20f, 1e-4f);
+    EXPECT_NEAR(at60.hang, 0.2f, 1.5f / 60.0f);
     for (int fps : {30, 144}) {
         Arc other = jumpAt(fps);
         EXPECT_NEAR(other.apexTime, at60.apexTime, 1.0f / 30.0f) << fps;
+        EXPECT_NEAR(other.hang, 0.2f, 1.5f / static_cast<float>(fps)) << fps;
         for (int i = 0; i < 2; ++i) {
             EXPECT_NEAR(other.slowdown[i], at60.slowdown[i], 1e-3f) << fps;
             EXPECT_NEAR(other.height[i], at60.height[i], 0.02f) << fps;

@@ -65,6 +65,59 @@ TEST(TestRunScenarioTest, ACrashOnTheCoursePlaysItsClipAndEndsTheRun) {
     EXPECT_EQ(first, second) << "the track stands still after the crash";
 }
 
+// The course of assets/tracks/test/JumpRollDodge.json laid out with `track test` in front of the
+// runner: the three moves at their moments pass it; a move left out is a crash at that obstacle.
+TEST(TestRunScenarioTest, TheJumpRollDodgeTrackIsPassedOnlyWithEachMoveInTime) {
+    const std::string track =
+        "seconds 4\n"
+        "set Modules.gameGuide NO\n"
+        "set Modules.statusGame play\n"
+        "call HeroController.ReStart\n"
+        // A swipe after a crash would start the window's test run again.
+        "set @TestRunStarter/TestRunStarter.restartDelay 60\n"
+        "track test " TARVOLO_SOURCE_DIR "/assets/tracks/test/JumpRollDodge.json\n";
+    // At 10 x 0.78 units a second the low barrier (30 ahead) arrives after about 3.8 s, the bar
+    // (60) after 7.7 s, the block (90) after 11.5 s.
+    struct Case {
+        const char* what;
+        bool jump, roll, dodge;
+        const char* ending;  // the console lines that check the end
+    };
+    for (const Case& c : {
+             Case{"all three", true, true, true,
+                  "expect Modules.statusGame play\nexpect HeroController.numberLaneOld -1\n"},
+             Case{"no jump", false, true, true,
+                  "expect Modules.statusGame over\nexpect HeroController.statusHero fallA\n"},
+             Case{"no roll", true, false, true, "expect Modules.statusGame over\n"},
+             Case{"no dodge", true, true, false,
+                  "expect Modules.statusGame over\nexpect HeroController.numberLaneOld 0\n"},
+         }) {
+        std::string script = track + "seconds 3.3\n" + (c.jump ? "swipe up\n" : "") +
+                             "seconds 4\n" + (c.roll ? "swipe down\n" : "") + "seconds 3.4\n" +
+                             (c.dodge ? "swipe left\n" : "") + "seconds 4\n" + c.ending;
+        LaunchResult result = Launch(script);
+        EXPECT_EQ(result.status, 0) << c.what << "\n" << result.err;
+    }
+}
+
+// After a crash, once it has been seen, a key starts the course again from its start.
+TEST(TestRunScenarioTest, AKeyAfterACrashStartsTheRunAgain) {
+    LaunchResult result = Launch(startRun +
+                                 "seconds 5.6\n"  // the crash was half a second ago
+                                 "expect Modules.statusGame over\n"
+                                 "key enter\n"
+                                 "frames 1\n"
+                                 "expect Modules.statusGame over\n"  // too soon
+                                 "seconds 2\n"
+                                 "key enter\n"
+                                 "frames 2\n"
+                                 "expect Modules.statusGame play\n"
+                                 "expect HeroController.statusHero run\n"
+                                 "expect HeroController.numberLaneOld 0\n"
+                                 "expect HeroController.mesAniRunNow runNormal\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
 // One scripted run, twice: the runner's path and the frame of the crash are the same.
 TEST(TestRunScenarioTest, TheSameScriptOnTheSameSeedRunsTheSameFrameForFrame) {
     std::string script = startRun;
