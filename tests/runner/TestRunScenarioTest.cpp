@@ -3,6 +3,7 @@
 // script on the same seed runs the same way, frame for frame.
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,12 @@ const std::string startRun =
     "frames 1\n"
     "expect Modules.statusGame play\n";
 
-LaunchResult Launch(const std::string& script, const char* seed = "5") {
+LaunchResult Launch(const std::string& script, const char* seed = "5",
+                    const char* frameSeconds = nullptr) {
     TempDirectory directory;
-    return LaunchGame({"--data-dir", directory.Path().string(), "--seed", seed}, script);
+    std::vector<std::string> arguments = {"--data-dir", directory.Path().string(), "--seed", seed};
+    if (frameSeconds) arguments.insert(arguments.end(), {"--frame-dt", frameSeconds});
+    return LaunchGame(arguments, script);
 }
 
 // Each input reaches the runner the way the window's would.
@@ -81,11 +85,14 @@ TEST(TestRunScenarioTest, TheJumpRollDodgeTrackIsPassedOnlyWithEachMoveInTime) {
     struct Case {
         const char* what;
         bool jump, roll, dodge;
-        const char* ending;  // the console lines that check the end
+        const char* ending;                  // the console lines that check the end
+        const char* frameSeconds = nullptr;  // 1/60 unless given
     };
+    const char* passed = "expect Modules.statusGame play\nexpect HeroController.numberLaneOld -1\n";
     for (const Case& c : {
-             Case{"all three", true, true, true,
-                  "expect Modules.statusGame play\nexpect HeroController.numberLaneOld -1\n"},
+             Case{"all three", true, true, true, passed},
+             Case{"all three at 30 fps", true, true, true, passed, "0.0333333"},
+             Case{"all three at 144 fps", true, true, true, passed, "0.0069444"},
              Case{"no jump", false, true, true,
                   "expect Modules.statusGame over\nexpect HeroController.statusHero fallA\n"},
              Case{"no roll", true, false, true, "expect Modules.statusGame over\n"},
@@ -95,7 +102,7 @@ TEST(TestRunScenarioTest, TheJumpRollDodgeTrackIsPassedOnlyWithEachMoveInTime) {
         std::string script = track + "seconds 3.3\n" + (c.jump ? "swipe up\n" : "") +
                              "seconds 4\n" + (c.roll ? "swipe down\n" : "") + "seconds 3.4\n" +
                              (c.dodge ? "swipe left\n" : "") + "seconds 4\n" + c.ending;
-        LaunchResult result = Launch(script);
+        LaunchResult result = Launch(script, "5", c.frameSeconds);
         EXPECT_EQ(result.status, 0) << c.what << "\n" << result.err;
     }
 }
