@@ -15,6 +15,8 @@
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/widgets/Canvas.h"
+#include "runner/CameraController.h"
+#include "runner/HeroController.h"
 #include "runner/ItemAddHero.h"
 #include "runner/RunnerClips.h"
 #include "runner/RunnerFigure.h"
@@ -52,6 +54,7 @@
 #include "ui/PanelShowUseItem.h"
 #include "ui/SettingTabs.h"
 #include "ui/SwipeThresholds.h"
+#include "ui/TestRunStarter.h"
 #include "ui/UpdateCountTime.h"
 
 namespace {
@@ -90,6 +93,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<ListResourcesGame>();
     ComponentRegistry::Add<RunnerFigure>();
     ComponentRegistry::Add<ItemAddHero>();
+    ComponentRegistry::Add<HeroController>();
+    ComponentRegistry::Add<CameraController>();
     ComponentRegistry::Add<LoadController>();
     ComponentRegistry::Add<TextLoading>();
     ComponentRegistry::Add<EffectUpScore>();
@@ -106,6 +111,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<DesktopSettings>();
     ComponentRegistry::Add<SettingTabs>();
     ComponentRegistry::Add<SwipeThresholds>();
+    ComponentRegistry::Add<TestRunStarter>();
 }
 
 void RegisterAssets(AssetLibrary& assets) {

@@ -40,6 +40,8 @@ TEST(TrackInTheGameTest, TheStreetRunsAndComesBackWhereItStopped) {
     for (int i = 0; i < 300 && pool->GetPercent() < 1.0f; ++i) world.RunFrame(1.0f / 60.0f);
     ASSERT_FLOAT_EQ(pool->GetPercent(), 1.0f);
 
+    // The sequencer alone: the runner would meet the street's obstacles and end the run.
+    world.FindObject("Hero")->SetActive(false);
     // The street's preview gives its segments back to the track.
     world.FindObject("Street")->GetComponent<StreetPreview>()->SetEnabled(false);
     // Every segment may stand under the menu here, so the record keeps the exact point (which

@@ -166,6 +166,19 @@ Collider* PhysicsBody::ColliderAt(int childIndex) const {
     return parts[static_cast<size_t>(childIndex)];
 }
 
+void PhysicsBody::ColliderBounds(int childIndex, glm::vec3& min, glm::vec3& max) {
+    btVector3 low, high;
+    const btTransform& pose = object->getWorldTransform();
+    if (compound && childIndex >= 0 && childIndex < compound->getNumChildShapes()) {
+        compound->getChildShape(childIndex)
+            ->getAabb(pose * compound->getChildTransform(childIndex), low, high);
+    } else {
+        object->getCollisionShape()->getAabb(pose, low, high);
+    }
+    min = ToGlm(low);
+    max = ToGlm(high);
+}
+
 bool PhysicsBody::Changed() const {
     if (LayerOf(lone ? lone->GetGameObject() : owner) != layer) return true;
     if (rigidbody && (rigidbody->isKinematic != kinematicBuilt ||
@@ -283,6 +296,13 @@ void PhysicsBody::PullPose() {
 void PhysicsBody::DrawInterpolated(float fraction) {
     if (!Interpolates() || !rigidbody->hasPose) return;
     Rigidbody& state = *rigidbody;
+    // Game code has moved the body since the pose was last written: the next step takes it from
+    // there, and drawing the old blend over it would lose the move.
+    const Transform& transform = owner.GetTransform();
+    if (transform.Position() != state.writtenPosition ||
+        transform.Rotation() != state.writtenRotation) {
+        return;
+    }
     WritePose(glm::mix(state.previousPosition, state.currentPosition, fraction),
               glm::slerp(state.previousRotation, state.currentRotation, fraction));
 }

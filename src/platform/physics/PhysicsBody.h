@@ -56,6 +56,10 @@ public:
     // The collider a contact or hit names: a compound child index, ignored for a lone collider.
     Collider* ColliderAt(int childIndex) const;
 
+    // The world box around the collider a compound child index names (ignored for a lone
+    // collider), where the body stands now.
+    void ColliderBounds(int childIndex, glm::vec3& min, glm::vec3& max);
+
     // Whether the components' fields, scale or layer differ from what it was built with.
     bool Changed() const;
     // Puts static, kinematic and following bodies where their Transforms say; moves a dynamic

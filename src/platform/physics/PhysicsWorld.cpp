@@ -339,6 +339,13 @@ void PhysicsWorld::PlaceBodies() {
     }
 }
 
+bool PhysicsWorld::Bounds(const Collider& collider, glm::vec3& min, glm::vec3& max) {
+    SyncTransforms();
+    if (!collider.body) return false;
+    collider.body->ColliderBounds(collider.childIndex, min, max);
+    return true;
+}
+
 void PhysicsWorld::SyncTransforms() {
     ApplyChanges();
     PlaceBodies();

@@ -52,6 +52,10 @@ public:
     int OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& results,
                       uint32_t layerMask = allLayers,
                       QueryTriggers triggers = QueryTriggers::ignore);
+    // The world axis-aligned box around an enabled collider where it stands now (a box's own
+    // corners, a capsule's or sphere's with the collision margin); false for a collider not
+    // in this world.
+    bool Bounds(const Collider& collider, glm::vec3& min, glm::vec3& max);
     // Places every body where its Transform is now (queries do this themselves).
     void SyncTransforms();
 
