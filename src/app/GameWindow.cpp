@@ -63,6 +63,7 @@ void GameWindow::RememberPlacement() {
 }
 
 bool GameWindow::RunFrame(float seconds) {
+    auto begin = std::chrono::steady_clock::now();
     const std::string& drawing = world.ActiveScene().Name();  // a load takes effect at the end
     bool showsNewScene = drawing != sceneOnScreen;
     if (showsNewScene) sceneOnScreen = drawing;
@@ -77,6 +78,10 @@ bool GameWindow::RunFrame(float seconds) {
         spdlog::default_logger()->flush();
     }
     if (afterFirstFrame) std::exchange(afterFirstFrame, nullptr)();
+    // From the events to the swap: the frame's whole cost, with pacing's sleep left out.
+    frameTimes.Record(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+            .count());
     return open;
 }
 
@@ -116,6 +121,16 @@ void GameWindow::AddCommands(Console& console) {
     console.AddCommand("screenshot", [this](auto args, auto) -> std::string {
         if (args.size() != 1) return "screenshot takes one FILE";
         if (!Screenshot(args[0])) return "cannot write screenshot " + args[0];
+        return {};
+    });
+    // What the frames drawn since `frametimes reset` cost (README, Benchmarks).
+    console.AddCommand("frametimes", [this, &console](auto args, auto) -> std::string {
+        if (args.size() == 1 && args[0] == "reset") {
+            frameTimes.Reset();
+            return {};
+        }
+        if (!args.empty()) return "frametimes takes nothing or reset";
+        console.Out() << "frametimes " << FrameTimes::Describe(frameTimes.Summarize()) << '\n';
         return {};
     });
     // Where the window is and what draws it, as the next launch would remember it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/SystemRegistration.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/UiRenderer.h"
@@ -55,4 +56,5 @@ private:
     SystemRegistration interfaceRegistration;
     std::function<void()> afterFirstFrame;
     std::string sceneOnScreen;  // the scene the last presented frame showed
+    FrameTimes frameTimes;      // what each RunFrame took, for the `frametimes` command
 };
