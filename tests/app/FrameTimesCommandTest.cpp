@@ -8,8 +8,8 @@ namespace {
 
 TEST(FrameTimesCommandTest, CountsTheFramesSinceAReset) {
     TempDirectory directory;
-    GameRun run = RunGame(directory, "--seed 1",
-                          "frames 4\nframetimes reset\nframes 6\nframetimes\nquit\n");
+    GameRun run =
+        RunGame(directory, "--seed 1", "frames 4\nframetimes reset\nframes 6\nframetimes\nquit\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("frametimes frames 6, "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(" ms/frame, peak rss "), std::string::npos) << run.output;
