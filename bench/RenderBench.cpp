@@ -62,6 +62,12 @@ void BM_StreetFrame(benchmark::State& state) {
     interface.SetTargetSize(window->DrawableSize());
     // Through the loading screen to the street, built and laid.
     for (int i = 0; i < 240; ++i) world.RunFrame(1.0f / 60.0f);
+    // A few frames all the way to the screen: the driver compiles its variants of the shaders
+    // the first time it meets each state.
+    for (int i = 0; i < 10; ++i) {
+        world.RunFrame(1.0f / 60.0f);
+        window->SwapBuffers();
+    }
 
     FrameTimes times;
     uint64_t allocationsBefore = AllocationCounter::Count();
@@ -87,6 +93,8 @@ void BM_StreetFrame(benchmark::State& state) {
         static_cast<double>(allocations) / static_cast<double>(std::max(summary.frames, 1LL));
     state.counters["draws"] = renderer.Stats().drawCalls;
     state.counters["triangles"] = renderer.Stats().triangles;
+    state.counters["culled"] = renderer.Stats().culled;
+    state.counters["state_changes"] = renderer.Stats().stateChanges;
 }
 BENCHMARK(BM_StreetFrame)
     ->Args({540, 960})

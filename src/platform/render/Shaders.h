@@ -1,11 +1,18 @@
 #pragma once
-// GLSL sources of the renderer's two programs (GL 3.3 core).
+// GLSL sources of the renderer's programs (GL 3.3 core).
 
 namespace Shaders {
 
-// Lit, fogged, optionally bent geometry. Lighting is per vertex: with flat-shaded meshes every
-// face is one colour anyway, and it keeps the fragment work small for software GL.
-inline constexpr const char* litVertex = R"(#version 330 core
+// Lit, fogged, optionally bent geometry, in two builds: the one every untextured surface draws
+// with, and one with TEXTURED defined (blob shadows, signs). These two sources are bodies: the
+// renderer puts "#version 330 core" and the define before them.
+//
+// Everything is worked out per vertex (lighting, fog) so that the fragment work is as small as it
+// gets: with software GL nearly all of a frame is fragment work, and an untextured fragment only
+// writes its interpolated colour. The meshes are flat-shaded, so a face is one colour anyway; fog
+// clamped per vertex differs from fog clamped per fragment only inside a triangle that straddles
+// fogStart or fogEnd, by at most the fog the triangle's far vertex gets past that edge.
+inline constexpr const char* litVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -22,13 +29,18 @@ uniform vec4 uColor;
 uniform float uVertexColor;
 uniform vec3 uEmissive;
 uniform float uUnlit;
+uniform vec3 uFogColor;
+uniform vec3 uFog;           // start, end, on (1) or off (0)
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUv;
-out float vDistance;
+out float vFog;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 normal = normalize(mat3(uModel) * aNormal);
-    vDistance = length(world.xyz - uCameraPosition);
+    float distance = length(world.xyz - uCameraPosition);
+    float fog = uFog.z * clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     if (uBend.w > 0.5) {
         float ahead = max(0.0, world.z - uCameraPosition.z - uBend.z);
         world.x += uBend.x * ahead * ahead;
@@ -38,26 +50,35 @@ void main() {
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
-    vColor = vec4(mix(lit, base.rgb, uUnlit) + uEmissive, base.a);
+    vec3 color = mix(lit, base.rgb, uUnlit) + uEmissive;
+#ifdef TEXTURED
+    // The texture multiplies the colour before the fog covers both.
+    vColor = vec4(color, base.a);
     vUv = aUv;
+    vFog = fog;
+#else
+    vColor = vec4(mix(color, uFogColor, fog), base.a);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-inline constexpr const char* litFragment = R"(#version 330 core
+inline constexpr const char* litFragment = R"(
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
-in float vDistance;
+in float vFog;
 uniform sampler2D uTexture;
-uniform float uTextured;
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on (1) or off (0)
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 color = vColor;
-    if (uTextured > 0.5) color *= texture(uTexture, vUv);
-    float fog = uFog.z * clamp((vDistance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(color.rgb, uFogColor, fog), color.a);
+#ifdef TEXTURED
+    vec4 color = vColor * texture(uTexture, vUv);
+    fragColor = vec4(mix(color.rgb, uFogColor, vFog), color.a);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 
