@@ -86,6 +86,7 @@ void main() {
 // geometry so the depth test leaves it only the pixels nothing else covers.
 inline constexpr const char* skyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
+uniform float uRotation;  // radians
 out vec3 vRay;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -93,7 +94,11 @@ void main() {
     // The view ray at each corner; interpolated across the screen it stays a correct direction.
     vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
     vec4 near = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
-    vRay = far.xyz / far.w - near.xyz / near.w;
+    vec3 ray = far.xyz / far.w - near.xyz / near.w;
+    // The clouds turn with the sky's rotation about the vertical: turned here, once a corner,
+    // rather than for every pixel.
+    float c = cos(uRotation), s = sin(uRotation);
+    vRay = vec3(c * ray.x - s * ray.z, ray.y, s * ray.x + c * ray.z);
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
@@ -103,7 +108,6 @@ in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uFogColor;
-uniform float uRotation;  // radians
 out vec4 fragColor;
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float Noise(vec2 p) {
@@ -118,8 +122,7 @@ void main() {
     float up = clamp(ray.y, 0.0, 1.0);
     vec3 color = mix(uHorizon, uZenith, sqrt(up));
     if (ray.y > 0.02) {
-        float c = cos(uRotation), s = sin(uRotation);
-        vec2 dome = vec2(c * ray.x - s * ray.z, s * ray.x + c * ray.z) / (ray.y + 0.15);
+        vec2 dome = ray.xz / (ray.y + 0.15);
         float cloud = Noise(dome * 1.6) * 0.65 + Noise(dome * 3.7) * 0.35;
         cloud = smoothstep(0.55, 0.85, cloud) * smoothstep(0.02, 0.25, ray.y);
         color = mix(color, vec3(1.0), cloud * 0.8);
