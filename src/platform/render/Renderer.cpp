@@ -51,6 +51,65 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     if (emptyVertexArray) glDeleteVertexArrays(1, &emptyVertexArray);
+    ReleaseMultisampleTarget();
+}
+
+void Renderer::SetMultisampling(int wanted) {
+    samples = wanted > 1 ? wanted : 0;
+    if (samples == 0) ReleaseMultisampleTarget();
+}
+
+void Renderer::ReleaseMultisampleTarget() {
+    if (multisample.framebuffer) glDeleteFramebuffers(1, &multisample.framebuffer);
+    if (multisample.color) glDeleteRenderbuffers(1, &multisample.color);
+    if (multisample.depth) glDeleteRenderbuffers(1, &multisample.depth);
+    multisample = {};
+}
+
+bool Renderer::BindMultisampleTarget() {
+    if (multisample.framebuffer && multisample.size == targetSize &&
+        multisample.samples == samples) {
+        glBindFramebuffer(GL_FRAMEBUFFER, multisample.framebuffer);
+        return true;
+    }
+    ReleaseMultisampleTarget();
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    int count = std::min(samples, static_cast<int>(most));
+    glGenFramebuffers(1, &multisample.framebuffer);
+    glGenRenderbuffers(1, &multisample.color);
+    glGenRenderbuffers(1, &multisample.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, multisample.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_RGBA8, targetSize.x, targetSize.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, multisample.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_DEPTH_COMPONENT24, targetSize.x,
+                                     targetSize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, multisample.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              multisample.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              multisample.depth);
+    if (count < 2 || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        spdlog::warn(
+            "render: no multisampled framebuffer of {} samples on this GL; edges stay "
+            "unsmoothed",
+            samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ReleaseMultisampleTarget();
+        samples = 0;
+        return false;
+    }
+    multisample.size = targetSize;
+    multisample.samples = samples;
+    return true;
+}
+
+void Renderer::ResolveMultisampleTarget() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, targetSize.x, targetSize.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool Renderer::Initialize() {
@@ -109,6 +168,8 @@ bool Renderer::BuildPrograms() {
 void Renderer::Render(World& world) {
     stats = {};
     if (!ready) return;
+    bool multisampled =
+        samples > 0 && targetSize.x > 0 && targetSize.y > 0 && BindMultisampleTarget();
     glViewport(0, 0, targetSize.x, targetSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -124,6 +185,7 @@ void Renderer::Render(World& world) {
     litInUse = -1;
     boundTexture = 0;
     for (Camera* camera : cameraOrder) DrawCamera(*camera);
+    if (multisampled) ResolveMultisampleTarget();
 }
 
 void Renderer::DrawCamera(Camera& camera) {

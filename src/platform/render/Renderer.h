@@ -46,6 +46,13 @@ public:
     bool Initialize();
     // The size in pixels of what is drawn into.
     void SetTargetSize(glm::ivec2 pixels) { targetSize = pixels; }
+    // Smooths the world's edges with `samples` samples a pixel (0 or 1: off), up to what the GL
+    // offers: the world is drawn into a multisampled framebuffer and resolved into the window's
+    // before the interface is drawn over it. Costs software GL about as many times the
+    // fragment work as samples, so the window leaves it off there unless asked.
+    void SetMultisampling(int samples);
+    // The samples a pixel frames are drawn with: 0 when off.
+    int Multisampling() const { return samples; }
     glm::ivec2 TargetSize() const { return targetSize; }
 
     void Render(World& world) override;
@@ -84,6 +91,12 @@ private:
     // Compiles the 3D shaders the first time; false (logged once) when they cannot run.
     bool BuildPrograms();
     bool BuildLit(LitProgram& lit, const char* name, const char* defines);
+    // Binds the multisampled framebuffer, made or remade at the target's size; false (logged,
+    // multisampling turned off) when the GL cannot make it.
+    bool BindMultisampleTarget();
+    void ReleaseMultisampleTarget();
+    // Into the window's framebuffer, which is bound after.
+    void ResolveMultisampleTarget();
     void DrawCamera(Camera& camera);
     void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection);
     void DrawSky(const glm::mat4& viewProjection);
@@ -111,6 +124,12 @@ private:
     const RenderRegistry* registry = nullptr;
     const RenderSettings* settings = nullptr;
     glm::ivec2 targetSize{540, 960};
+    int samples = 0;
+    struct MultisampleTarget {
+        uint32_t framebuffer = 0, color = 0, depth = 0;
+        glm::ivec2 size{0};
+        int samples = 0;
+    } multisample;
     RenderStats stats;
     bool ready = false;
     enum class Programs { notBuilt, built, failed } programs = Programs::notBuilt;
