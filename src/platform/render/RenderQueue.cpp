@@ -78,7 +78,9 @@ bool RenderQueue::LostInFog(const glm::vec3& center, float radius, bool curved) 
     // Fully fogged, a mesh has the fog's colour; so has the sky wherever it is seen below the
     // eye's height (Shaders::skyFragment). A solid background has not.
     if (!settings->fog || camera->clear != CameraClear::sky) return false;
-    if (glm::length(center - eye) - radius <= settings->fogEnd) return false;
+    // Fully fogged from fogEnd on; with the two the wrong way round, from the later one.
+    float fullFog = std::max(settings->fogStart, settings->fogEnd);
+    if (glm::length(center - eye) - radius <= fullFog) return false;
     float top = center.y + radius;
     if (curved && settings->curvedWorld) {
         if (settings->bendVertical < 0.0f) return false;  // bent upwards, the far side rises

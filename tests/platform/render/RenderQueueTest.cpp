@@ -109,6 +109,12 @@ TEST_F(RenderQueueTest, LeavesOutOnlyWhatTheFogHidesInTheSkysOwnColour) {
         {"bent upwards",
          [](RenderSettings& s, Camera&) { s.bendVertical = -0.0015f; },
          {"inTheFog", "lowFar", "bentTower", "flatTower", "tallTower"}},
+        {"fog ending before it starts",
+         [](RenderSettings& s, Camera&) {
+             s.fogStart = 300.0f;
+             s.fogEnd = 100.0f;
+         },
+         {"inTheFog", "lowFar", "bentTower", "flatTower", "tallTower"}},
         {"no fog",
          [](RenderSettings& s, Camera&) { s.fog = false; },
          {"inTheFog", "lowFar", "bentTower", "flatTower", "tallTower"}},
