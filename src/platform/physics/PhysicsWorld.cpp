@@ -114,6 +114,7 @@ struct PhysicsWorld::Impl {
         parked.reserve(1024);
         changed.reserve(256);
         colliders.reserve(16);
+        triggers.reserve(16);
     }
 
     btDefaultCollisionConfiguration configuration;
@@ -129,6 +130,7 @@ struct PhysicsWorld::Impl {
     std::vector<Ref<GameObject>> changed;  // objects whose bodies are built anew before use
     size_t changedDone = 0;                // how many of them this pass has rebuilt
     std::vector<Collider*> colliders;      // scratch for a rebuild
+    std::vector<Collider*> triggers;       // scratch for a rebuild's triggers
     ContactTracker contacts;
     uint64_t nextColliderId = 1;
 };
@@ -368,6 +370,24 @@ void GatherColliders(GameObject& object, bool descend, std::vector<Collider*>& o
     }
 }
 
+// Puts the solid colliders first and the triggers after them, each in their order, and returns
+// where the triggers begin. std::stable_partition would allocate a buffer every time.
+std::vector<Collider*>::iterator SolidsFirst(std::vector<Collider*>& colliders,
+                                             std::vector<Collider*>& triggers) {
+    triggers.clear();
+    size_t solids = 0;
+    for (Collider* collider : colliders) {
+        if (collider->isTrigger) {
+            triggers.push_back(collider);
+        } else {
+            colliders[solids++] = collider;
+        }
+    }
+    auto triggersBegin = colliders.begin() + static_cast<std::ptrdiff_t>(solids);
+    std::copy(triggers.begin(), triggers.end(), triggersBegin);
+    return triggersBegin;
+}
+
 }  // namespace
 
 bool PhysicsWorld::IsRegistered(const Collider& collider) {
@@ -400,8 +420,7 @@ void PhysicsWorld::Rebuild(GameObject& changedObject) {
     auto lonesBegin = colliders.begin();
     if (rigidbody) {
         // The rigidbody's shape is its solid colliders; its triggers follow it on their own.
-        lonesBegin = std::stable_partition(colliders.begin(), colliders.end(),
-                                           [](Collider* c) { return !c->isTrigger; });
+        lonesBegin = SolidsFirst(colliders, impl->triggers);
         std::span<Collider* const> solids(colliders.begin(), lonesBegin);
         PhysicsBody* parked = rigidbody->parkedBody;
         if (parked && parked->Matches(*rigidbody, solids)) {
