@@ -183,14 +183,23 @@ void PhysicsBody::StartLone() {
     object->forceActivationState(follows ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
-void PhysicsBody::Park(btOverlappingPairCache& pairs, btDispatcher& dispatcher) {
+void PhysicsBody::Park(btOverlappingPairCache& pairs, btDispatcher& dispatcher, size_t spot) {
     btBroadphaseProxy* proxy = object->getBroadphaseHandle();
     proxy->m_collisionFilterGroup = 0;
     proxy->m_collisionFilterMask = 0;
     // Bullet keeps pairs until the boxes part: they go now, so contacts and triggers exit.
     pairs.removeOverlappingPairsContainingProxy(proxy, &dispatcher);
-    // Not integrated, not woken by anything until it is started again.
-    object->forceActivationState(DISABLE_SIMULATION);
+    // Asleep: not integrated, and with no pairs nothing wakes it. (Bullet would still work
+    // out the velocity of a kinematic body that is not asleep, every step.)
+    object->forceActivationState(ISLAND_SLEEPING);
+    // Out of the way too, on a row of spots far below the world, so that the broadphase never
+    // finds its box among the bodies in play (Bullet still updates every box every step).
+    constexpr float spacing = 50.0f;
+    constexpr size_t spots = 256;
+    float along = spacing * static_cast<float>(spot % spots);
+    btTransform away(btQuaternion::getIdentity(), btVector3(along, -10000.0f, 0));
+    object->setWorldTransform(away);
+    object->setInterpolationWorldTransform(away);
     Detach();
     parked = true;
 }

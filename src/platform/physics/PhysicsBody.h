@@ -70,11 +70,12 @@ public:
     bool Names(const Behaviour& component) const;
 
     // Parking: out of play but kept. Park drops its pairs and makes it meet nothing and be seen
-    // by no query (its broadphase filter group and mask are 0) nor simulated; its components no
-    // longer point at it. Unpark puts it back as a new build would be, pose and motion from the
-    // components; the caller then has its pairs looked for (FindPairsAgain).
+    // by no query (its broadphase filter group and mask are 0) nor simulated (asleep), and puts
+    // it at parking spot `spot` far from the world; its components no longer point at it.
+    // Unpark puts it back as a new build would be, pose and motion from the components; the
+    // caller then has the broadphase look for its pairs.
     bool IsParked() const { return parked; }
-    void Park(btOverlappingPairCache& pairs, btDispatcher& dispatcher);
+    void Park(btOverlappingPairCache& pairs, btDispatcher& dispatcher, size_t spot);
     void Unpark();
     // The component's pointer to this body while it is parked: the rigidbody's for a
     // rigidbody's body, the collider's for a lone collider. Each has room for one.

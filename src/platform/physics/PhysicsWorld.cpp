@@ -277,7 +277,7 @@ void PhysicsWorld::ParkBodiesOf(GameObject& object) {
 void PhysicsWorld::Park(std::unique_ptr<PhysicsBody>& body) {
     // One parked body per component slot: an older one is a build nobody will ask for again.
     if (PhysicsBody* older = body->ParkedSlot()) DestroyParked(*older);
-    body->Park(*impl->broadphase.getOverlappingPairCache(), impl->dispatcher);
+    body->Park(*impl->broadphase.getOverlappingPairCache(), impl->dispatcher, impl->parked.size());
     body->ParkedSlot() = body.get();
     body->parkedIndex = impl->parked.size();
     impl->parked.push_back(std::move(body));
