@@ -178,8 +178,8 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
-    // Bullet keeps the pairs it already has: bodies are built anew so every pair is looked at
-    // again under the new matrix.
+    // Bullet keeps the pairs it already has: bodies are parked and taken back (their fields
+    // did not change) so every pair is looked at again under the new matrix.
     for (auto& body : impl->bodies) MarkChanged(body->Owner());
 }
 
