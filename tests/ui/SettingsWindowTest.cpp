@@ -27,11 +27,14 @@ TEST(SettingsWindowTest, FullscreenFromTheSettingsIsRememberedForTheNextLaunch) 
     GameRun run = RunGame(directory, "--window 420x600",
                           std::string(openSystemPage) +
                               "get @SoftwareNote.active\ncall DesktopSettings.ButtonFullscreen\n"
-                              "frames 2\nwindow\nquit\n");
+                              "frames 2\nwindow\nprefs get WindowPlacement\nquit\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("@SoftwareNote.active=true"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("window 420x600@"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(" fullscreen, "), std::string::npos) << run.output;
+    // Saved at once, not only when the window closes: a crash does not lose it.
+    EXPECT_NE(run.output.find("WindowPlacement=420x600@"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.rfind(" fullscreen\n"), std::string::npos) << run.output;
 
     // (With no window manager, as here, SDL cannot make the window cover the screen: only what
     // it reports is looked at.)
