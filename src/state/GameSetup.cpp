@@ -46,6 +46,7 @@
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/DesktopSettings.h"
+#include "ui/DialogComponents.h"
 #include "ui/EffectUpScore.h"
 #include "ui/MessageSetting.h"
 #include "ui/NoticeSaveProblem.h"
@@ -106,6 +107,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<DesktopSettings>();
     ComponentRegistry::Add<SettingTabs>();
     ComponentRegistry::Add<SwipeThresholds>();
+    DialogComponents::Register();
 }
 
 void RegisterAssets(AssetLibrary& assets) {
