@@ -137,6 +137,27 @@ TEST_F(DialogsScenarioTest, PauseHoldsGameTimeUntilTheCountdownEnds) {
               "Time.timeScale=1\nTime.timeScale=1\n");
 }
 
+// Every timeShowInterstitial-th run left asks the adverts for an interstitial: here the 3rd
+// and the 6th of seven runs left from the pause dialog or ended by the save-me offer.
+TEST_F(DialogsScenarioTest, AnInterstitialIsAskedForAtEveryThirdEndOfARun) {
+    const std::string leave =
+        "call MessagePauseGame.ShowMessageBox\n"
+        "call MessagePauseGame.ButtonHomeClick\n"
+        "get ADSController.interstitialShowsAsked\n";
+    const std::string declined =
+        "call MessageSaveMe.StartShowMessage\nframes 5\n"
+        "call MessageSaveMe.PanelOutsideClick\nframes 30\n"
+        "get ADSController.interstitialShowsAsked\n";
+    std::string out = Launch(std::string(sceneUp) +
+                             "set Modules.bonusFirst 1\nset Modules.timeShowInterstitial 3\n" +
+                             leave + leave + declined + leave + declined + leave + leave);
+    EXPECT_EQ(out,
+              "ADSController.interstitialShowsAsked=0\nADSController.interstitialShowsAsked=0\n"
+              "ADSController.interstitialShowsAsked=1\nADSController.interstitialShowsAsked=1\n"
+              "ADSController.interstitialShowsAsked=1\nADSController.interstitialShowsAsked=2\n"
+              "ADSController.interstitialShowsAsked=2\n");
+}
+
 TEST_F(DialogsScenarioTest, RatingOpensTheStorePageOnceAndIsRemembered) {
     FakeOpener opener;
     std::string out = Launch(std::string(sceneUp) +
