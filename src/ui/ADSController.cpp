@@ -36,7 +36,8 @@ void ADSController::RequestInterstitial(bool autoShow) {
         ShowInterstitial();
         return;
     }
-    if (interstitialState != AdsState::Loading) {
+    // A loaded interstitial is kept for later; one loading is not restarted.
+    if (interstitialState != AdsState::Loading && interstitialState != AdsState::Loaded) {
         interstitialState = AdsState::Loading;
         InterstitialFailed();  // no advert service to load from
     }

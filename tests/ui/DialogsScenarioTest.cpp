@@ -54,6 +54,23 @@ TEST_F(DialogsScenarioTest, RevivalsCostOneTwoFourKeysAndTheRefusalLeadsToNotEno
               "MessageBuyKeys.IsShown=false\n");
 }
 
+// Taps where the player sees the offer (points of the 480x800 layout, origin lower left): the
+// panel's blank part does nothing, the button in the ring pays, beside the panel ends the offer.
+TEST_F(DialogsScenarioTest, TheOfferAnswersTapsWhereThePlayerSeesIt) {
+    std::string out = Launch(std::string(sceneUp) +
+                             "set Modules.totalKey 3\nset Modules.bonusFirst 1\n"
+                             "call MessageSaveMe.StartShowMessage\nframes 30\n"
+                             "tap 60 300\nframes 3\ncall MessageSaveMe.IsShown\n"
+                             "get Modules.totalKey\ntap 240 440\nframes 3\n"
+                             "get Modules.totalKey\nframes 30\n"
+                             "call MessageSaveMe.StartShowMessage\nframes 30\n"
+                             "tap 20 100\nframes 3\nget MessageSaveMe.mesShow\n"
+                             "get Modules.showScorePlay\n");
+    EXPECT_EQ(out,
+              "MessageSaveMe.IsShown=true\nModules.totalKey=3\nModules.totalKey=2\n"
+              "MessageSaveMe.mesShow=false\nModules.showScorePlay=true\n");
+}
+
 TEST_F(DialogsScenarioTest, ANewRunStartsAtOneKeyAgain) {
     std::string out = Launch(std::string(sceneUp) +
                              "set Modules.totalKey 10\nset Modules.coinPlayer 40\n"
