@@ -39,7 +39,9 @@ void MessageBuyKeys::StartShowMessage() {
     const int language = Modules::indexLanguage;
     DialogBox::SetLabel(textTitle, AllLanguages::playKeyNeed[language]);
     DialogBox::SetLabel(textNeedKeys, std::to_string(price));
-    DialogBox::SetLabel(textTotalKeySave, std::to_string(Modules::totalKey));
+    // One label, so that the number follows the caption in either writing direction.
+    DialogBox::SetLabel(textTotalKeySave, AllLanguages::playKeysOwned[language] + " " +
+                                              std::to_string(Modules::totalKey));
     DialogBox::SetLabel(textButtonApply, AllLanguages::menuApply[language]);
     DialogBox::SetLabel(textButtonCancel, AllLanguages::menuCancel[language]);
 }

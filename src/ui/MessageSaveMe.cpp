@@ -48,7 +48,9 @@ void MessageSaveMe::StartShowMessage() {
     const int language = Modules::indexLanguage;
     DialogBox::SetLabel(textSaveMe, AllLanguages::playSaveMe[language]);
     DialogBox::SetLabel(textButUpVideo, AllLanguages::menuUpVideo[language]);
-    DialogBox::SetLabel(totalTextKey, std::to_string(Modules::totalKey));
+    // One label, so that the number follows the caption in either writing direction.
+    DialogBox::SetLabel(totalTextKey, AllLanguages::playKeysOwned[language] + " " +
+                                          std::to_string(Modules::totalKey));
     DialogBox::SetLabel(textKey, std::to_string(Price()));
     if (iconCooldown) iconCooldown->fillAmount = 1.0f;
     totalTime = Modules::SecondsToTimePerFrame(timeCooldown);
@@ -85,6 +87,10 @@ void MessageSaveMe::PanelOutsideClick() {
     if (!mesShow) return;
     Hide();
     EndOffer(GetWorld());
+}
+
+void MessageSaveMe::Update() {
+    if (mesShow && DialogBox::BackKeyDown(GetGameObject())) PanelOutsideClick();
 }
 
 void MessageSaveMe::Hide() {

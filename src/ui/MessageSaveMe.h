@@ -41,6 +41,8 @@ public:
 protected:
     void Awake() override;
     void FixedUpdate() override;
+    // The back key declines the offer, as a tap beside it does.
+    void Update() override;
 
 private:
     GameObject& Box() const { return box ? *box : GetGameObject(); }

@@ -49,7 +49,7 @@ TEST_F(DialogsScenarioTest, RevivalsCostOneTwoFourKeysAndTheRefusalLeadsToNotEno
               "@Price/Text.text=2\nModules.totalKey=0\nModules.timeSaveMe=2\n"
               "@Price/Text.text=4\nModules.totalKey=0\nModules.timeSaveMe=2\n"
               "MessageSaveMe.IsShown=false\nMessageBuyKeys.IsShown=true\n"
-              "@Need/Text.text=4\n@OwnedCount/Text.text=0\n"
+              "@Need/Text.text=4\n@OwnedCount/Text.text=YOUR KEYS: 0\n"
               "Modules.totalKey=1\nModules.timeSaveMe=3\nModules.totalKey=1\n"
               "MessageBuyKeys.IsShown=false\n");
 }
@@ -112,14 +112,17 @@ TEST_F(DialogsScenarioTest, TheWelcomeNoticeComesOnTheFirstRunOnly) {
                  "call MessageSaveMe.ButtonSaveMeClick\ncall MessageBuyKeys.ButtonCancel\n"
                  "frames 30\ncall MessageBonusFirst.IsShown\nget Modules.totalCoin\n"
                  "get Modules.showScorePlay\n"
-                 // Tapping beside the offer ends it the same way.
+                 // Tapping beside the offer ends it the same way, and so does the back key.
                  "call MessageSaveMe.StartShowMessage\nframes 5\n"
                  "call MessageSaveMe.PanelOutsideClick\nframes 30\n"
-                 "call MessageSaveMe.IsShown\ncall MessageBonusFirst.IsShown\n");
+                 "call MessageSaveMe.IsShown\ncall MessageBonusFirst.IsShown\n"
+                 "set Modules.coinPlayer 25\ncall MessageSaveMe.StartShowMessage\nframes 5\n"
+                 "key escape\nframes 30\ncall MessageSaveMe.IsShown\nget Modules.totalCoin\n");
     EXPECT_EQ(out,
               "MessageBonusFirst.IsShown=false\nModules.totalCoin=5000\n"
               "Modules.showScorePlay=true\nMessageSaveMe.IsShown=false\n"
-              "MessageBonusFirst.IsShown=false\n");
+              "MessageBonusFirst.IsShown=false\nMessageSaveMe.IsShown=false\n"
+              "Modules.totalCoin=5025\n");
 }
 
 TEST_F(DialogsScenarioTest, PauseHoldsGameTimeUntilTheCountdownEnds) {
