@@ -34,6 +34,10 @@ void MessagePauseGame::DeclareMethods(MethodTable<MessagePauseGame>& table) {
 }
 
 void MessagePauseGame::ShowMessageBox() {
+    // Paused again during the countdown: that countdown must not restart the game.
+    if (countTimeResume && countTimeResume->ActiveSelf()) {
+        if (auto* count = countTimeResume->GetComponent<MessageTimeCount>()) count->StopCount();
+    }
     DialogBox::Open(Box());
     shown = true;
     RunHandBack::SetStatusButShareVideo(butShareVideo.Get());

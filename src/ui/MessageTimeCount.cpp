@@ -21,6 +21,7 @@ void MessageTimeCount::Reflect(FieldVisitor& v) {
 
 void MessageTimeCount::DeclareMethods(MethodTable<MessageTimeCount>& table) {
     table.Add("StartCount", &MessageTimeCount::StartCount);
+    table.Add("StopCount", &MessageTimeCount::StopCount);
 }
 
 void MessageTimeCount::StartCount() {
@@ -44,4 +45,11 @@ void MessageTimeCount::StartCount() {
         count->timeBegin = numberBegin;
     }
     number->SetActive(true);
+}
+
+void MessageTimeCount::StopCount() {
+    for (GameObject* child : GetGameObject().Children()) {
+        if (child->GetComponent<UpdateCountTime>()) GetWorld().Destroy(child);
+    }
+    GetGameObject().SetActive(false);
 }

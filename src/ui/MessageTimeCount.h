@@ -22,4 +22,6 @@ public:
     static void DeclareMethods(MethodTable<MessageTimeCount>& table);
 
     void StartCount();
+    // Ends a countdown under way without restarting the game (paused again meanwhile).
+    void StopCount();
 };

@@ -149,6 +149,15 @@ TEST_F(DialogsScenarioTest, PauseHoldsGameTimeUntilTheCountdownEnds) {
                  "seconds 1.6\nget Time.timeScale\n"
                  // Resuming twice starts no second countdown.
                  "call MessagePauseGame.ButtonCloseClick\nget Time.timeScale\n");
+    // Paused again during the countdown: the game stays paused until the next one ends.
+    std::string again = Launch(std::string(sceneUp) +
+                               "call MessagePauseGame.ShowMessageBox\n"
+                               "call MessagePauseGame.ButtonCloseClick\nseconds 1.5\n"
+                               "call MessagePauseGame.ShowMessageBox\nseconds 4\n"
+                               "get Time.timeScale\ncall MessagePauseGame.IsShown\n"
+                               "call MessagePauseGame.ButtonCloseClick\nseconds 3.5\n"
+                               "get Time.timeScale\n");
+    EXPECT_EQ(again, "Time.timeScale=0\nMessagePauseGame.IsShown=true\nTime.timeScale=1\n");
     EXPECT_EQ(out,
               "MessageSetting.IsShown=true\nMessageSetting.IsShown=false\n"
               "MessagePauseGame.IsShown=true\nMessagePauseGame.IsShown=false\n"
