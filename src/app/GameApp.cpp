@@ -95,6 +95,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     interfaceEvents = std::make_unique<UiEventSystem>();
     // Presses reach the interface after input is read.
     interfaceEventsRegistration = world->AddSystem(*interfaceEvents);
+    world->Services().Provide(*interfaceEvents);  // game code asks what a press went to
     PhysicsWorld::Of(*world);  // the physics step joins the frame before any scene
     console = std::make_unique<Console>(*world, options.frameSeconds, out, err);
     if (options.maxFrames) console->LimitFrames(*options.maxFrames);
@@ -105,6 +106,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     GameSetup::Register(*world, *console);
 
     content = std::make_unique<ContentLibrary>(*world);
+    world->Services().Provide(*content);  // the content outlives the world (see ~GameApp)
     GameSetup::RegisterAssets(content->Assets());
     for (const char* scene : requiredScenes) content->RequireScene(scene);
     std::vector<std::string> errors = content->LoadAll(AssetsDirectory());

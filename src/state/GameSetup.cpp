@@ -15,6 +15,8 @@
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/widgets/Canvas.h"
+#include "runner/CameraController.h"
+#include "runner/HeroController.h"
 #include "runner/ItemAddHero.h"
 #include "runner/RunnerClips.h"
 #include "runner/RunnerFigure.h"
@@ -53,6 +55,7 @@
 #include "ui/PanelShowUseItem.h"
 #include "ui/SettingTabs.h"
 #include "ui/SwipeThresholds.h"
+#include "ui/TestRunStarter.h"
 #include "ui/UpdateCountTime.h"
 
 namespace {
@@ -91,6 +94,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<ListResourcesGame>();
     ComponentRegistry::Add<RunnerFigure>();
     ComponentRegistry::Add<ItemAddHero>();
+    ComponentRegistry::Add<HeroController>();
+    ComponentRegistry::Add<CameraController>();
     ComponentRegistry::Add<LoadController>();
     ComponentRegistry::Add<TextLoading>();
     ComponentRegistry::Add<EffectUpScore>();
@@ -107,6 +112,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<DesktopSettings>();
     ComponentRegistry::Add<SettingTabs>();
     ComponentRegistry::Add<SwipeThresholds>();
+    ComponentRegistry::Add<TestRunStarter>();
     DialogComponents::Register();
 }
 
@@ -114,11 +120,18 @@ void RegisterAssets(AssetLibrary& assets) {
     // The city's static geometry is vertex-coloured and bent with the world.
     auto city = std::make_shared<Material>("City");
     assets.Add(city);
-    for (const std::string& code : StreetSegmentMeshes::Codes()) {
-        assets.Add(StreetSegmentMeshes::Build(code));
+    // Lamps that shine whatever the light: a train's headlights.
+    auto glow = std::make_shared<Material>("CityGlow");
+    glow->unlit = true;
+    assets.Add(glow);
+    for (const std::string& key : StreetSegmentMeshes::MeshKeys()) {
+        assets.Add(StreetSegmentMeshes::Build(key));
     }
     for (const std::string& kind : ObstacleMeshes::Kinds()) assets.Add(ObstacleMeshes::Build(kind));
     for (const std::string& kind : ItemMeshes::Kinds()) assets.Add(ItemMeshes::Build(kind));
+    for (const std::string& name : ObstacleMeshes::Structures()) {
+        assets.Add(ObstacleMeshes::Build(name));
+    }
     for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
     RunnerClips::Register(assets);
     // The loading screen's closing transition: a veil fading in over a second.

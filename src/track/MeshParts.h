@@ -1,16 +1,59 @@
 #pragma once
-// Pieces the code-made city and obstacle meshes are merged from.
-#include <glm/gtc/matrix_transform.hpp>
+// Pieces the code-made city and obstacle meshes are merged from: flat-shaded boxes, prisms,
+// cylinders and slopes written straight into one mesh, so a whole segment or obstacle is one
+// vertex-coloured mesh and one draw call. Sizes are full extents.
+#include <cstdint>
+#include <string>
+
+#include <glm/vec3.hpp>
 
 #include "platform/render/Mesh.h"
-#include "platform/render/Primitives.h"
 
 namespace MeshParts {
 
-// Appends a box of full extents `size` centred on `center`, in one colour.
-inline void AddBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, const Color& color) {
-    auto box = Primitives::Box("part", size, color);
-    mesh.Append(*box, glm::translate(glm::mat4(1.0f), center));
-}
+// A box centred on `center`. Parts standing on the ground leave their bottom out (`bottom`
+// false): nobody sees it, and it costs two triangles.
+void AddBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, const Color& color, bool bottom = true);
+// A box turned by `degrees` about `axis`, around its own centre.
+void AddTurnedBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, glm::vec3 axis, float degrees,
+                  const Color& color);
+// A gable roof: a triangular prism on the rectangle `size.x` by `size.z` whose base is at
+// `base` (its centre) rising `size.y` to a ridge along z (`ridgeAlongZ`) or along x.
+void AddGable(Mesh& mesh, glm::vec3 base, glm::vec3 size, const Color& color,
+              bool ridgeAlongZ = true);
+// An upright cylinder of `sides` flat faces standing on `base`, without its bottom.
+void AddCylinder(Mesh& mesh, glm::vec3 base, float radius, float height, int sides,
+                 const Color& color);
+// An upright cone (or a pyramid with few sides) standing on `base`.
+void AddCone(Mesh& mesh, glm::vec3 base, float radius, float height, int sides, const Color& color);
+// A flat quad lying on y = `y` a hair above what it marks, facing up: road markings.
+void AddDecal(Mesh& mesh, glm::vec3 center, float width, float length, const Color& color);
+// An upright quad in the plane x = `center.x`, `length` along z and `height` tall, facing
+// -x (`facing` -1) or +x (+1): a window or a door on a facade, two triangles.
+void AddPanel(Mesh& mesh, glm::vec3 center, float length, float height, float facing,
+              const Color& color);
+// `count` stripes side by side across x, alternating two colours, on a board of `size` at
+// `center`.
+void AddStripedBoard(Mesh& mesh, glm::vec3 center, glm::vec3 size, int count, const Color& first,
+                     const Color& second);
+
+// `color` darkened (factor below 1) or lightened toward white (above 1), alpha kept.
+Color Shade(const Color& color, float factor);
+
+// A small deterministic generator seeded by a text, so code-made content looks the same every
+// run for the same name.
+class Dice {
+public:
+    explicit Dice(const std::string& seed);
+    // Uniform in [low, high).
+    float Between(float low, float high);
+    // Uniform in 0 .. count - 1.
+    int Pick(int count);
+    // True with the given chance.
+    bool Chance(float chance) { return Between(0.0f, 1.0f) < chance; }
+
+private:
+    uint32_t state = 2166136261u;
+};
 
 }  // namespace MeshParts

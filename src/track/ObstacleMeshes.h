@@ -10,6 +10,12 @@
 //   TrainRamp    a yellow wedge with red bands rising 4.5 over 12 toward +z: run up it
 //   WallLeft     a fence 3 high and 12 long on the lane's left edge (x = -2.5)
 //   WallRight    the same on its right edge (x = 2.5)
+//   TrainMoving  a red locomotive like a car, its yellow nose toward -z: it drives at the runner
+//   TrainMovingLights  the locomotive's headlights, switched on when it honks
+//   TrainLong    two blue cars coupled, 39 long, one roof from end to end: run along it
+//   Tunnel       a brick tunnel 30 long over all lanes, roof 8 up, portals at both ends
+//   Gate         an arch over all lanes on pillars beside the track, 10 up
+//   PuddleSlow   a puddle across the lane: it only slows the runner
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +24,12 @@
 
 class ObstacleMeshes {
 public:
-    // The kinds, in the order above.
+    // The obstacles: each a prefab of that name whose mesh fills its colliders.
     static const std::vector<std::string>& Kinds();
-    // The mesh of that kind, named "Obstacle.<kind>"; an empty mesh for an unknown kind.
+    // The meshes of track structures that are more than what they collide with: the horn
+    // lights, the tunnel and the gate.
+    static const std::vector<std::string>& Structures();
+    // The mesh of that kind or structure, named "Obstacle.<kind>"; an empty mesh for an unknown
+    // kind.
     static std::shared_ptr<Mesh> Build(const std::string& kind);
 };

@@ -21,6 +21,7 @@
 #include "track/TerrainInformation.h"
 #include "track/TrackRunner.h"
 #include "track/TrackSnapshotCheck.h"
+#include "track/TrackSpeed.h"
 
 namespace {
 
@@ -365,8 +366,7 @@ void TerrainController::LateUpdate() {
     GameObject* bonusVeil = Modules::panelBGEffectBonus.Get();
     if (bonusVeil && bonusVeil->ActiveSelf() && !Modules::runAffterDownBonus) return;
     if (listShowTerrain.empty()) return;
-    float move =
-        numEditSpeed * Modules::speedGame * Modules::speedAddMoreUse * GetWorld().Time().deltaTime;
+    float move = TrackSpeed::UnitsPerSecond(numEditSpeed) * GetWorld().Time().deltaTime;
     float step = static_cast<float>(runFront) * move;
     for (const Ref<GameObject>& segment : listShowTerrain) {
         if (!segment) continue;

@@ -5,7 +5,7 @@
 //      "obstacles": [{"prefab": "BarrierLow", "lane": 0, "z": 20},
 //                    {"prefab": "TrainCar", "lane": -1, "z": 45, "y": 0, "name": "Car"}]}
 //
-// `speed` (units a second toward -z, at least 0; default 10); each obstacle names an obstacle
+// `speed` (the speed factor of TrackSpeed, at least 0; default 10); each obstacle names an obstacle
 // prefab, a lane (-1, 0 or 1; x = lane * 5), a distance ahead z (> 0) and optionally a height
 // y (default 0) and an object name (default the prefab's). The obstacles are copies of the
 // prefabs under one root object "TestTrack" of the active scene, which carries the TestTrack

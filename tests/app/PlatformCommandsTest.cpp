@@ -29,7 +29,7 @@ TEST(PlatformCommandsTest, PrefsAndClockCommandsWorkAndRefuseBadArguments) {
 TEST(PlatformCommandsTest, InputCommandsTakePhysicalKeysAndLayoutPoints) {
     LaunchResult result = LaunchGame(
         {},
-        "key a\nkey w\nkey escape\nframes 3\ntap 240 400\nseconds 3\ntap @TapToPlay\nswipe left\n");
+        "key a\nkey w\nkey escape\nframes 3\ntap 240 400\nseconds 4\ntap @TapToPlay\nswipe left\n");
     EXPECT_EQ(result.status, 0) << result.err;
     for (const char* bad :
          {"key semicolon\n", "key\n", "tap 240\n", "tap @Nobody\n", "swipe sideways\n"}) {

@@ -117,6 +117,16 @@ TEST_F(ObstaclePrefabsTest, EachObstacleStopsWhatItsShapeSays) {
         {"WallLeft", {0, 1, 0}, ahead, false, 0, "", TypeBarrier::normal},
         {"WallRight", {0, 1, z}, right, true, 2.3f, "RQX-Barrier", TypeBarrier::normal},
         {"WallRight", {0, 1, z}, left, false, 0, "", TypeBarrier::normal},
+        // A moving train is a car: face, roof and all.
+        {"TrainMoving", {0, 1, 0}, ahead, true, z - 12.5f, "RQX-Barrier", TypeBarrier::normal},
+        {"TrainMoving", {0, 10, z}, down, true, 4.5f, "RQX-Terrain", TypeBarrier::neverFall},
+        // The long train is never-fall from end to end, its roof 39 long.
+        {"TrainLong", {0, 1, 0}, ahead, true, z - 19.5f, "RQX-Barrier", TypeBarrier::neverFall},
+        {"TrainLong", {0, 10, z + 19}, down, true, 4.5f, "RQX-Terrain", TypeBarrier::neverFall},
+        {"TrainLong", {0, 10, z - 19}, down, true, 4.5f, "RQX-Terrain", TypeBarrier::neverFall},
+        // A puddle lies flat: it only slows.
+        {"PuddleSlow", {0, 0.05f, 0}, ahead, true, z - 1.6f, "RQX-Barrier", TypeBarrier::slowSpeed},
+        {"PuddleSlow", {0, 0.3f, 0}, ahead, false, 0, "", TypeBarrier::normal},
     };
     PhysicsWorld& physics = PhysicsWorld::Of(world);
     for (const Ray& ray : rays) {

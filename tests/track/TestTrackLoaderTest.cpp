@@ -7,6 +7,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "state/Modules.h"
 #include "support/GameContent.h"
 #include "support/GameLaunch.h"
 #include "support/TempDirectory.h"
@@ -19,9 +20,14 @@ namespace {
 class TestTrackLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A run under way at game speed 1: the track slides at its own speed factor.
+        Modules::ResetToDefaults();
+        Modules::statusGame = StatusGame::play;
+        Modules::speedGame = 1.0f;
         LoadGameContent(content);
         TrackCommands::Add(console, world, content);
     }
+    void TearDown() override { Modules::ResetToDefaults(); }
 
     std::string Write(const std::string& name, const std::string& text) {
         std::ofstream(directory / name) << text;
@@ -150,6 +156,32 @@ TEST_F(TestTrackLoaderTest, ABadFileIsOneErrorLineAndNothingIsMade) {
     EXPECT_NE(err.str().find("track takes test FILE"), std::string::npos);
 }
 
+// The track slides only while a run is under way, at its factor times the game's speed and the
+// slowdown of a stumble.
+TEST_F(TestTrackLoaderTest, TheTrackSlidesAtTheGamesSpeedOnlyDuringARun) {
+    std::string file = Write("track.json", R"({"speed": 10, "obstacles": []})");
+    struct Case {
+        StatusGame status;
+        float speedGame;
+        float speedAddMoreUse;
+        float unitsPerSecond;
+    };
+    for (const Case& c :
+         {Case{StatusGame::play, 1.0f, 1.0f, 10.0f}, Case{StatusGame::play, 0.78f, 1.0f, 7.8f},
+          Case{StatusGame::bonusEffect, 1.5f, 1.0f, 15.0f},
+          Case{StatusGame::play, 1.0f, 0.0f, 0.0f}, Case{StatusGame::menu, 1.0f, 1.0f, 0.0f},
+          Case{StatusGame::over, 1.0f, 1.0f, 0.0f}, Case{StatusGame::pause, 1.0f, 1.0f, 0.0f}}) {
+        Modules::statusGame = c.status;
+        Modules::speedGame = c.speedGame;
+        Modules::speedAddMoreUse = c.speedAddMoreUse;
+        ASSERT_EQ(Run("track test " + file + "\nframes 1\n"), 0) << err.str();
+        float start = Track()->GetTransform().Position().z;
+        ASSERT_EQ(Run("frames 50\n"), 0) << err.str();  // one second
+        EXPECT_NEAR(start - Track()->GetTransform().Position().z, c.unitsPerSecond, 1e-3f)
+            << static_cast<int>(c.status) << " " << c.speedGame << " " << c.speedAddMoreUse;
+    }
+}
+
 // The example tracks load in the game itself, from its console, and their obstacles are
 // reached there by name.
 TEST(TestTrackGameTest, TheExampleTracksLoadInTheGame) {
@@ -160,7 +192,7 @@ TEST(TestTrackGameTest, TheExampleTracksLoadInTheGame) {
                 "JumpRollDodge.json\nexpect @Jump.position 0,0,30\n" +
                 "expect @TestTrack/TestTrack.speed 10\nset @TestTrack/TestTrack.speed 0\n" +
                 "set @TestTrack.position 0,0,-10\nframes 5\nexpect @Roll.position 0,0,50\n" +
-                "get @Dodge.position\n");
+                "get @Dodge.position\n" + "track test " + folder + "StreetScenes.json\nframes 5\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "@Dodge.position=0,0,80\n");
 }

@@ -42,6 +42,16 @@ protected:
         return segment;
     }
 
+    // The coins among a segment's displays (its obstacles are displays too).
+    static std::vector<GameObject*> Coins(const TerrainInformation& information) {
+        std::vector<GameObject*> coins;
+        for (const auto& display : information.listDisplays) {
+            auto* item = display ? display->GetComponent<ItemInformation>() : nullptr;
+            if (item && item->typeItem == TypeItems::coin) coins.push_back(display.Get());
+        }
+        return coins;
+    }
+
     World world;
     ContentLibrary content{world};
     GameObject* templates = nullptr;
@@ -72,8 +82,8 @@ TEST_F(TrackGameContentTest, CoinLinesRideTheRealStreetAndShowInRange) {
 
     // The menu keeps the start clear: no coin within 30 ahead is set up.
     auto* first = track->listShowTerrain[0]->GetComponent<TerrainInformation>();
-    ASSERT_EQ(first->listDisplays.size(), 5u);
-    for (const auto& display : first->listDisplays) EXPECT_FALSE(display->ActiveSelf());
+    ASSERT_EQ(Coins(*first).size(), 5u);
+    for (GameObject* coin : Coins(*first)) EXPECT_FALSE(coin->ActiveSelf());
 
     Modules::statusGame = StatusGame::play;
     Modules::speedGame = 1.0f;
@@ -92,7 +102,7 @@ TEST_F(TrackGameContentTest, CoinLinesRideTheRealStreetAndShowInRange) {
             // each object, over the next frame or two, far ahead in the fog.
             auto* information = segment->GetComponent<TerrainInformation>();
             if (segment == track->listShowTerrain.back() || information->startReset) continue;
-            for (const auto& display : information->listDisplays) {
+            for (GameObject* display : Coins(*information)) {
                 if (!display->ActiveInHierarchy()) continue;
                 float z = display->GetTransform().Position().z;
                 bool bodyShown = display->Children()[0]->ActiveSelf();
@@ -104,7 +114,7 @@ TEST_F(TrackGameContentTest, CoinLinesRideTheRealStreetAndShowInRange) {
         }
     }
     EXPECT_GT(shownAhead, 0);
-    EXPECT_GE(recycled, 8);  // 200 units of 20-long segments
+    EXPECT_GE(recycled, 4);  // 200 units of 40-long segments
     EXPECT_GT(Modules::scorePlayer, 190.0f);
 }
 

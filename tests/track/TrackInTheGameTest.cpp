@@ -40,9 +40,16 @@ TEST(TrackInTheGameTest, TheStreetRunsAndComesBackWhereItStopped) {
     for (int i = 0; i < 300 && pool->GetPercent() < 1.0f; ++i) world.RunFrame(1.0f / 60.0f);
     ASSERT_FLOAT_EQ(pool->GetPercent(), 1.0f);
 
+    // The sequencer alone: the runner would meet the street's obstacles and end the run.
+    world.FindObject("Hero")->SetActive(false);
     // The street's preview gives its segments back to the track.
     world.FindObject("Street")->GetComponent<StreetPreview>()->SetEnabled(false);
-    for (const auto& segment : pool->listUseTerrain[0].listTerrain) segment->SetActive(false);
+    // Every segment may stand under the menu here, so the record keeps the exact point (which
+    // segments may is the content's choice, tested with the rules).
+    for (const auto& segment : pool->listUseTerrain[0].listTerrain) {
+        segment->SetActive(false);
+        segment->GetComponent<TerrainInformation>()->supportMenu = true;
+    }
     auto* track = camera->AddComponent<TerrainController>();
     track->listIndexScenesNormal = {0};
     track->numEditSpeed = 40.0f;
@@ -51,9 +58,9 @@ TEST(TrackInTheGameTest, TheStreetRunsAndComesBackWhereItStopped) {
     Modules::gameGuide = "NO";
     Modules::indexRunTerrain = 3;
     Modules::pointRunTerrain = -5.0f;
-    Modules::listCodeTerrain = "A03;A01;A00;A03";
+    Modules::listCodeTerrain = "A07;A11;A10;A06";  // three alternatives drawn last time
     track->ResetTerrain();
-    EXPECT_EQ(Codes(*track), (std::vector<std::string>{"A03", "A01", "A00", "A03"}));
+    EXPECT_EQ(Codes(*track), (std::vector<std::string>{"A07", "A11", "A10", "A06"}));
     EXPECT_FLOAT_EQ(track->listShowTerrain[0]->GetTransform().LocalPosition().z, -5.0f);
 
     Modules::statusGame = StatusGame::play;

@@ -58,9 +58,12 @@ TEST(SettingsWindowTest, TheQuitButtonClosesTheWindow) {
     std::ofstream(directory / "script.txt")
         << "frames 200\ncall MessageSetting.OpenSetting\nframes 30\ntap 345 138\n";
     // A window that failed to close would keep the test waiting: a minute is plenty.
-    std::string command = "timeout 60 " + std::string(TARVOLO_EXECUTABLE) +
-                          " --window 540x960 --data-dir " + (directory / "data").string() +
-                          " --script " + (directory / "script.txt").string() + " > " +
+    // The software GL driver keeps what it compiled until the process ends; under the leak
+    // checker that reads as the game's leak (as RunGame says).
+    std::string command = "ASAN_OPTIONS=${ASAN_OPTIONS}:detect_leaks=0 timeout 60 " +
+                          std::string(TARVOLO_EXECUTABLE) + " --window 540x960 --data-dir " +
+                          (directory / "data").string() + " --script " +
+                          (directory / "script.txt").string() + " > " +
                           (directory / "output.txt").string() + " 2>&1";
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));

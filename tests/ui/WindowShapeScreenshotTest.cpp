@@ -107,7 +107,9 @@ std::unique_ptr<WindowShots> Shoot(int width, int height) {
     auto shot = [&](const char* name) { return "screenshot " + at + name + "\n"; };
     const std::string script =
         "frames 66\n" + shot("loading.png") +  // the loading bar part-filled
-        "frames 134\n"
+        // The street shows about 180 frames in, once the pool's segments are built; the shot
+        // is taken at the same beat of the pulse as ever.
+        "frames 168\n"
         "expect Scene.name MainGame\n" +
         shot("street.png") + "set Camera.cullingMask -257\n" +  // all but RQX-Hero (8)
         shot("noHero.png") + "frames 18\n" +  // "Tap to play" a quarter of its pulse on

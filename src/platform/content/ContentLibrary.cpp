@@ -48,6 +48,7 @@ std::vector<std::string> ContentLibrary::LoadAll(const std::filesystem::path& di
         return errors.Take();
     }
     loaded = true;
+    contentDirectory = directory;
     std::error_code error;
     if (!std::filesystem::is_directory(directory, error)) {
         errors.Add(directory.string(), "/", "no content folder here");

@@ -46,6 +46,10 @@ public:
     // problems found; scenes are registered with the world only when there are none.
     std::vector<std::string> LoadAll(const std::filesystem::path& directory);
 
+    // The folder LoadAll read (empty before): files the game opens later, such as test tracks,
+    // are named relative to it.
+    const std::filesystem::path& Directory() const { return contentDirectory; }
+
     // A prefab's template root (inactive in the hierarchy), or nullptr for an unknown name.
     GameObject* Prefab(std::string_view name) const;
     std::vector<std::string> PrefabNames() const;
@@ -68,4 +72,5 @@ private:
     std::shared_ptr<ContentCatalog> catalog;
     std::vector<std::string> requiredScenes;
     bool loaded = false;
+    std::filesystem::path contentDirectory;
 };

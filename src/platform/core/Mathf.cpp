@@ -1,5 +1,6 @@
 #include "platform/core/Mathf.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -22,6 +23,48 @@ int RoundToInt(double value) {
     if (!(rounded > static_cast<double>(INT_MIN))) return std::isnan(rounded) ? 0 : INT_MIN;
     if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
     return static_cast<int>(rounded);
+}
+
+namespace {
+
+// The decay of one step of a critically damped spring of angular frequency omega: a close
+// rational fit of exp(-omega * dt) that stays stable for any step.
+float SpringDecay(float omegaDt) {
+    return 1.0f /
+           (1.0f + omegaDt + 0.48f * omegaDt * omegaDt + 0.235f * omegaDt * omegaDt * omegaDt);
+}
+
+}  // namespace
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float decay = SpringDecay(omega * deltaTime);
+    float change = current - target;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float result = target + (change + temp) * decay;
+    if ((target - current > 0.0f) == (result > target)) {  // would pass the target: stop on it
+        result = target;
+        velocity = 0.0f;
+    }
+    return result;
+}
+
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity,
+                     float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float decay = SpringDecay(omega * deltaTime);
+    glm::vec3 change = current - target;
+    glm::vec3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    glm::vec3 result = target + (change + temp) * decay;
+    if (glm::dot(target - current, result - target) > 0.0f) {  // passed the target
+        result = target;
+        velocity = glm::vec3(0.0f);
+    }
+    return result;
 }
 
 glm::quat EulerToQuat(const glm::vec3& degrees) {

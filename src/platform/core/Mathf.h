@@ -10,6 +10,14 @@ namespace Mathf {
 double RoundHalfToEven(double value);
 int RoundToInt(double value);
 
+// Moves `current` toward `target` by one step of `deltaTime` seconds of a critically damped
+// spring that gets there in about `smoothTime` seconds (small is stiff), with no speed limit and
+// no overshoot. `velocity` is the spring's state (units per second), kept by the caller between
+// steps. The vector form treats the three numbers as one point, so they arrive together.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity,
+                     float smoothTime, float deltaTime);
+
 // Rotations as Euler degrees: applied about z, then x, then y (y is up, z is forward), the usual
 // order for a yaw-pitch-roll camera and character. Angles come back in [0, 360).
 glm::quat EulerToQuat(const glm::vec3& degrees);

@@ -8,26 +8,10 @@
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/GameTime.h"
+#include "platform/core/Mathf.h"
 #include "platform/widgets/UiLayout.h"
 
 namespace {
-
-// A critically damped approach of `target` taking about `smoothTime` seconds.
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * dt;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (result > target)) {  // no overshoot
-        result = target;
-        speed = 0.0f;
-    }
-    return result;
-}
 
 // Resistance past an edge: the farther out, the less the content follows.
 float RubberDelta(float overStretch, float viewSize) {
@@ -144,8 +128,8 @@ void ScrollRect::LateUpdate() {
             }
             if (movementType == MovementType::elastic && offset[axis] != 0.0f) {
                 float speed = velocity[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed,
-                                            elasticity, dt);
+                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis],
+                                                   speed, elasticity, dt);
                 velocity[axis] = std::abs(speed) < stopSpeed ? 0.0f : speed;
             } else if (inertia) {
                 velocity[axis] *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);

@@ -48,3 +48,26 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+// The critically damped approach: never past the target, close after a few smoothing times,
+// and the vector form brings its three numbers in together.
+TEST(MathfTest, SmoothDampApproachesWithoutOvershoot) {
+    float value = 0.0f;
+    float velocity = 0.0f;
+    glm::vec3 point(0.0f);
+    glm::vec3 pointVelocity(0.0f);
+    const glm::vec3 goal(10.0f, -5.0f, 2.0f);
+    for (int frame = 0; frame < 120; ++frame) {
+        value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.5f, 1.0f / 60.0f);
+        point = Mathf::SmoothDamp(point, goal, pointVelocity, 0.5f, 1.0f / 60.0f);
+        EXPECT_LE(value, 10.0f);
+        EXPECT_NEAR(point.x / goal.x, point.y / goal.y, 1e-4f);
+        if (frame == 14) EXPECT_LT(value, 5.0f) << "a quarter second in, it is still on its way";
+    }
+    EXPECT_NEAR(value, 10.0f, 0.05f);
+    EXPECT_NEAR(glm::length(point - goal), 0.0f, 0.05f);
+}
+
+}  // namespace

@@ -202,4 +202,39 @@ TEST(QueryTest, TheCollisionMatrixDecidesWhichLayersMeet) {
     EXPECT_FALSE(fresh.physics.LayersCollide(-1, terrain)) << "out of range meets nothing";
 }
 
+// The world box of a collider: of a scaled box under a moved body, and of a body's child box,
+// as they stand after the parent moved; nothing for a collider outside the world.
+TEST(QueryTest, BoundsAreTheWorldBoxOfOneCollider) {
+    PhysicsScene scene;
+    BoxCollider* lone = scene.Box("Lone", {1, 2, 3}, {2, 1, 4});
+    lone->GetTransform().SetLocalScale({2, 1, 1});
+    GameObject* root = scene.Object("Root", {0, 0, 10}, barrier);
+    PhysicsScene::Body(*root->AddComponent<BoxCollider>(), /*kinematic=*/true);
+    GameObject* child = scene.world.CreateObject("Part", root);
+    child->GetTransform().SetLocalPosition({5, 1, 0});
+    child->AddComponent<BoxCollider>()->size = {1, 2, 1};
+    scene.Run(1);
+    root->GetTransform().SetLocalPosition({0, 0, 4});  // moved since the last step
+    struct Case {
+        Collider* collider;
+        glm::vec3 min, max;
+    };
+    for (const Case& c :
+         {Case{lone, {-1, 1.5f, 1}, {3, 2.5f, 5}},
+          Case{child->GetComponent<BoxCollider>(), {4.5f, 0, 3.5f}, {5.5f, 2, 4.5f}}}) {
+        glm::vec3 min, max;
+        ASSERT_TRUE(scene.physics.Bounds(*c.collider, min, max))
+            << c.collider->GetGameObject().Name();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(min[axis], c.min[axis], 1e-3f)
+                << c.collider->GetGameObject().Name() << axis;
+            EXPECT_NEAR(max[axis], c.max[axis], 1e-3f)
+                << c.collider->GetGameObject().Name() << axis;
+        }
+    }
+    lone->SetEnabled(false);
+    glm::vec3 min, max;
+    EXPECT_FALSE(scene.physics.Bounds(*lone, min, max));
+}
+
 }  // namespace

@@ -102,6 +102,23 @@ TEST(RigidbodyTest, MovingAnInterpolatedBodyByItsTransformPutsItThere) {
     EXPECT_NEAR(body->velocity.z, 1.0f, 1e-5f) << "the move keeps its velocity";
 }
 
+// Game code that walks an interpolated body a little every frame (a runner changing lanes) keeps
+// every step of it, also on frames that run no physics step.
+TEST(RigidbodyTest, MovesByTheTransformOnFramesWithoutAStepAreKept) {
+    PhysicsScene scene;
+    SphereCollider* ball = scene.Sphere("Ball", {0, 0, 0}, 0.5f);
+    Rigidbody* body = PhysicsScene::Body(*ball);
+    body->interpolation = RigidbodyInterpolation::interpolate;
+    body->useGravity = false;
+    scene.Run(3, 0.007f);
+    for (int frame = 1; frame <= 30; ++frame) {
+        Transform& placed = ball->GetTransform();
+        placed.SetPosition(placed.Position() + glm::vec3(0.1f, 0, 0));
+        scene.Run(1, 0.007f);  // a step every third frame or so
+        EXPECT_NEAR(placed.Position().x, 0.1f * frame, 1e-4f) << frame;
+    }
+}
+
 TEST(RigidbodyTest, RestingBodiesFallAsleepAndWakeWhenPushed) {
     PhysicsScene scene;
     SphereCollider* ball = scene.Sphere("Ball", {0, 0, 0}, 0.5f);

@@ -1,0 +1,40 @@
+#pragma once
+// The buildings of the code-made city, appended into a segment's merged mesh. Each stands on the
+// ground with its street face at x = `faceX` looking toward the track (`side` -1: the building is
+// left of the lanes and faces +x; +1: right, faces -x), between z = `zStart` and `zStart` +
+// `width`, and reaches `depth` away from the street. Near rows carry windows and shopfronts; the
+// rows behind them and the skyline get fewer details, since the fog takes them anyway.
+#include <glm/vec3.hpp>
+
+#include "platform/core/Color.h"
+#include "platform/render/Mesh.h"
+#include "track/MeshParts.h"
+
+namespace StreetBuildings {
+
+struct Lot {
+    float side;    // -1 left of the lanes, +1 right
+    float faceX;   // x of the street face
+    float zStart;  // the lot along z
+    float width;
+    float depth;  // away from the street
+};
+
+// A city block of flats over a row of shops with an awning.
+void Shops(Mesh& mesh, const Lot& lot, float height, const Color& wall, const Color& awning,
+           MeshParts::Dice& dice);
+// A taller office tower, glass bands between its floors.
+void Offices(Mesh& mesh, const Lot& lot, float height, const Color& wall, MeshParts::Dice& dice);
+// A plain block for the rows behind: a roof cap and a few lit windows on its street face.
+void Block(Mesh& mesh, const Lot& lot, float height, const Color& wall, MeshParts::Dice& dice);
+// A corrugated warehouse with a big roller door and a low gable roof.
+void Warehouse(Mesh& mesh, const Lot& lot, float height, const Color& wall, MeshParts::Dice& dice);
+// A chimney or silo for the industrial skyline, standing on `base`.
+void Chimney(Mesh& mesh, glm::vec3 base, float height);
+void Silos(Mesh& mesh, glm::vec3 base, float height);
+// A small house with a gable roof in a garden.
+void House(Mesh& mesh, const Lot& lot, const Color& wall, const Color& roof, MeshParts::Dice& dice);
+// A church with its spire, for the skyline of the suburbs.
+void Church(Mesh& mesh, glm::vec3 base, float side);
+
+}  // namespace StreetBuildings
