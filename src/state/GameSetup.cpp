@@ -48,6 +48,7 @@
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/DesktopSettings.h"
+#include "ui/DialogComponents.h"
 #include "ui/EffectUpScore.h"
 #include "ui/MessageSetting.h"
 #include "ui/NoticeSaveProblem.h"
@@ -112,6 +113,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<SettingTabs>();
     ComponentRegistry::Add<SwipeThresholds>();
     ComponentRegistry::Add<TestRunStarter>();
+    DialogComponents::Register();
 }
 
 void RegisterAssets(AssetLibrary& assets) {
