@@ -26,6 +26,7 @@ struct LaunchOptions {
     std::vector<std::pair<std::string, std::string>> settings;  // --setting name=value
     std::optional<glm::ivec2> windowSize;  // --window WxH, instead of the remembered size
     bool fullscreen = false;
+    bool bot = false;  // the bot player drives the runner from the start
 
     // Reads argv; on a bad option returns nullopt and says why in `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments,

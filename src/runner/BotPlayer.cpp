@@ -1,0 +1,265 @@
+#include "runner/BotPlayer.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "runner/HeroController.h"
+#include "state/Modules.h"
+#include "track/BarrierController.h"
+#include "track/BarrierInformation.h"
+#include "track/TerrainController.h"
+#include "track/TestTrack.h"
+#include "track/TrackSpeed.h"
+
+namespace {
+
+using Ground = BotLaneMap::Ground;
+
+// The one query: a sphere over the three lanes from just behind the runner to the horizon.
+constexpr glm::vec3 lookCentre{0.0f, 2.0f, (BotLaneMap::nearZ + BotLaneMap::farZ) * 0.5f};
+constexpr float lookRadius = 38.0f;
+constexpr size_t expectedColliders = 512;
+
+constexpr float upHeight = 2.0f;            // the runner above this stands on raised ground
+constexpr float laneChangeSeconds = 0.21f;  // 5 across at 24 a second
+constexpr float laneChangeMargin = 2.5f;    // track the body needs on top of that
+constexpr float behindRunner = -1.0f;       // a change needs the target lane clear from here
+constexpr int preferMargin = 4;             // cells a new lane must lead by to be taken
+constexpr int lookupPause = 30;             // frames between lookups by name that found nothing
+
+bool Carries(const GameObject& root, const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+bool Crashed(const HeroController& hero) {
+    return hero.statusHero == StatusHero::fallA || hero.statusHero == StatusHero::fallB ||
+           hero.statusHero == StatusHero::fallC;
+}
+
+}  // namespace
+
+BotPlayer::BotPlayer(World& world) : world(world) {
+    seen.reserve(expectedColliders);
+    map.Clear();
+    registration = world.AddSystem(*this);
+}
+
+BotPlayer& BotPlayer::Of(World& world) {
+    if (BotPlayer* found = Find(world)) return *found;
+    return world.Services().Emplace<BotPlayer>(world);
+}
+
+BotPlayer* BotPlayer::Find(World& world) {
+    return world.Services().Find<BotPlayer>();
+}
+
+HeroController* BotPlayer::Runner() {
+    if (HeroController* hero = runner.Get(); hero && hero->onlyShowMenu <= 0) return hero;
+    runner.Reset();
+    GameObject* object = Modules::mainCharacter.Get();
+    if (!object && framesToLookup <= 0) {
+        object = world.FindObject("Hero");
+        if (!object) framesToLookup = lookupPause;
+    }
+    HeroController* hero = object ? object->GetComponent<HeroController>() : nullptr;
+    if (hero && hero->onlyShowMenu <= 0) runner.Reset(hero);
+    return runner.Get();
+}
+
+float BotPlayer::TrackSpeed() {
+    if (!testTrack.Get() && !terrain.Get() && framesToLookup <= 0) {
+        if (GameObject* object = world.FindObject("TestTrack")) {
+            testTrack.Reset(object->GetComponent<TestTrack>());
+        }
+        if (GameObject* object = world.FindObject("MainCamera")) {
+            terrain.Reset(object->GetComponent<TerrainController>());
+        }
+        if (!testTrack.Get() && !terrain.Get()) framesToLookup = lookupPause;
+    }
+    // A test track laid out in front of the runner is what it meets; else the endless track.
+    if (TestTrack* track = testTrack.Get(); track && track->GetGameObject().ActiveInHierarchy()) {
+        return TrackSpeed::UnitsPerSecond(track->speed);
+    }
+    if (TerrainController* track = terrain.Get(); track && track->IsActiveAndEnabled()) {
+        return TrackSpeed::UnitsPerSecond(track->numEditSpeed);
+    }
+    return 0.0f;
+}
+
+void BotPlayer::AfterFixedSteps(World& stepping) {
+    (void)stepping;
+    if (framesToLookup > 0) --framesToLookup;
+    if (!enabled || Modules::statusGame != StatusGame::play) return;
+    HeroController* hero = Runner();
+    if (!hero || Crashed(*hero)) return;
+    float speed = TrackSpeed();
+    if (!(speed > 0.0f)) return;
+    Look(speed);
+    Decide(*hero, speed);
+}
+
+void BotPlayer::Look(float speed) {
+    static const uint32_t mask = Layers::Mask({"RQX-Barrier", "RQX-Terrain"});
+    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    physics.OverlapSphere(lookCentre, lookRadius, seen, mask);
+    map.Clear();
+    countedCount = 0;
+    // On a test track only what it carries comes closer; the street under it stands still.
+    const TestTrack* track = testTrack.Get();
+    const GameObject* carrier =
+        track && track->GetGameObject().ActiveInHierarchy() ? &track->GetGameObject() : nullptr;
+    for (const Collider* collider : seen) {
+        if (carrier && !Carries(*carrier, collider->GetGameObject())) continue;
+        map.Add(*collider, speed);
+        CountPassed(*collider, speed);
+    }
+}
+
+void BotPlayer::CountPassed(const Collider& collider, float speed) {
+    const auto* information = collider.GetGameObject().GetComponent<BarrierInformation>();
+    if (!information || collider.isTrigger) return;
+    BotLaneMap::Box box;
+    if (!BotLaneMap::WorldBox(collider, box)) return;
+    // Its far end went behind the runner this frame (a moving train comes faster).
+    const GameObject* root = information->parentBarrier.Get();
+    if (!root) root = &collider.GetGameObject();
+    float moved = speed * world.Time().deltaTime;
+    if (const auto* controller = root->GetComponent<BarrierController>()) {
+        if (controller->speedMove < 0.0f) {
+            moved += -controller->speedMove * Modules::speedGame / GameTime::fixedDeltaTime *
+                     world.Time().deltaTime;
+        }
+    }
+    if (!(box.highZ < 0.0f && box.highZ >= -moved)) return;
+    for (int i = 0; i < countedCount; ++i) {
+        if (countedThisFrame[i] == root) return;
+    }
+    if (countedCount < static_cast<int>(countedThisFrame.size()))
+        countedThisFrame[countedCount++] = root;
+    ++obstaclesPassed;
+}
+
+int BotPlayer::FreeCells(int lane, int start, bool up) const {
+    for (int i = start; i < BotLaneMap::cells; ++i) {
+        bool next = up;
+        if (!map.Enters(lane, i, up, next)) return i - start;
+        if (!next && map.GroundAt(lane, i) == Ground::slow) return i - start;
+        up = next;
+    }
+    return BotLaneMap::cells - start;
+}
+
+bool BotPlayer::ChangeClear(int from, int to, bool up, float speed) const {
+    const int first = BotLaneMap::CellOf(behindRunner);
+    const int last = BotLaneMap::CellOf(speed * laneChangeSeconds + laneChangeMargin);
+    const int half = (first + last) / 2;
+    const int edge = std::min(from, to);
+    bool fromUp = up, toUp = up && map.Raised(to, first);
+    for (int i = first; i <= last; ++i) {
+        if (map.WallBetween(edge, i)) return false;
+        // The lane left holds the body for the first half of the move...
+        if (i <= half) {
+            bool next = fromUp;
+            if (!map.Enters(from, i, fromUp, next)) return false;
+            Ground g = map.GroundAt(from, i);
+            if (!next && g != Ground::open && g != Ground::slow) return false;
+            fromUp = next;
+        }
+        // ... the lane taken all of it, with no jump or roll on the way.
+        bool next = toUp;
+        if (!map.Enters(to, i, toUp, next)) return false;
+        if (!next && map.GroundAt(to, i) != Ground::open) return false;
+        toUp = next;
+    }
+    return true;
+}
+
+int BotPlayer::ChooseLane(const HeroController& hero, int lane, bool up, float speed) const {
+    const int start = BotLaneMap::CellOf(0.0f);
+    const int full = BotLaneMap::cells - start;
+    const int ahead = FreeCells(lane, start, up);
+    if (ahead >= full) return lane;
+    (void)hero;
+    const int change = BotLaneMap::CellOf(speed * laneChangeSeconds + laneChangeMargin) - start;
+    int best = lane, bestCells = ahead + preferMargin;
+    // The middle lane is looked at first from either side, so ties go the same way every time.
+    for (int side : {lane < 1 ? 1 : -1, lane < 1 ? -1 : 1}) {
+        int to = lane + side;
+        if (to < 0 || to >= BotLaneMap::lanes || !ChangeClear(lane, to, up, speed)) continue;
+        bool toUp = up && map.Raised(to, start);
+        int cells = FreeCells(to, start, toUp);
+        // A lane two over, through this one, when this one holds for two changes.
+        int beyond = to + side;
+        if (beyond >= 0 && beyond < BotLaneMap::lanes && cells > 2 * change) {
+            cells = std::max(cells, FreeCells(beyond, start, false) - change);
+        }
+        if (cells > bestCells) {
+            best = to;
+            bestCells = cells;
+        }
+    }
+    return best;
+}
+
+void BotPlayer::ActInLane(HeroController& hero, int lane, bool up, float speed, bool laneFree) {
+    // The first thing in the lane that asks for a move, following ramps and roofs.
+    const int start = BotLaneMap::CellOf(-0.5f);
+    int i = start;
+    Ground what = Ground::open;
+    for (; i < BotLaneMap::cells; ++i) {
+        if (up && map.Raised(lane, i)) continue;
+        what = map.GroundAt(lane, i);
+        if (what == Ground::open) {
+            up = map.Raised(lane, i);
+            continue;
+        }
+        break;
+    }
+    if (i >= BotLaneMap::cells) return;
+    const float seconds = std::max(BotLaneMap::ZOf(i), 0.0f) / speed;
+    const bool canJump = hero.doneJumpHero && !hero.mesStartJump && !hero.checkFalling;
+    switch (what) {
+        case Ground::jump:
+        case Ground::slow:
+            if (seconds <= jumpLead && canJump) hero.MoveUp(false);
+            // Still in the air from the last jump, which would come down on this one: down at
+            // once (a roll in the air lands at once), to jump it from the street.
+            if (!canJump && !hero.isDown && seconds > jumpLead + 0.02f && seconds <= slamLead) {
+                hero.MoveDown(false);
+            }
+            return;
+        case Ground::roll:
+            if (seconds <= rollLead && !hero.isDown) hero.MoveDown(false);
+            return;
+        case Ground::solid:
+            // No free lane: a top a jump reaches is the way on.
+            if (!laneFree && map.LandOnTop(lane, i) && seconds <= climbLead && canJump) {
+                hero.MoveUp(false);
+            }
+            return;
+        case Ground::open:
+            return;
+    }
+}
+
+void BotPlayer::Decide(HeroController& hero, float speed) {
+    const bool up = hero.GetTransform().Position().y > upHeight;
+    const int lane = std::clamp(hero.numberLaneNew + 1, 0, BotLaneMap::lanes - 1);
+    const bool settled = hero.doneMoveLeftRight && hero.doneBackHero;
+    int chosen = lane;
+    if (settled) {
+        chosen = ChooseLane(hero, lane, up, speed);
+        if (chosen < lane) hero.MoveLeft(false);
+        if (chosen > lane) hero.MoveRight(false);
+    }
+    const int target = std::clamp(hero.numberLaneNew + 1, 0, BotLaneMap::lanes - 1);
+    // A lane with a solid face ahead and no better lane: jump onto it when it has a top.
+    const bool laneFree = chosen != lane;
+    ActInLane(hero, target, up, speed, laneFree);
+}
