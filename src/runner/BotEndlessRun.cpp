@@ -28,6 +28,12 @@ bool Start(World& world, std::string& error) {
     if (GameObject* street = world.FindObject("Street")) {
         if (auto* preview = street->GetComponent<StreetPreview>()) preview->SetEnabled(false);
     }
+    // Segments the street's preview left standing would stand still beside the track.
+    for (const auto& scene : pool->listUseTerrain) {
+        for (const auto& segment : scene.listTerrain) {
+            if (GameObject* object = segment.Get()) object->SetActive(false);
+        }
+    }
     auto* track = camera->GetComponent<TerrainController>();
     if (!track) {
         track = camera->AddComponent<TerrainController>();

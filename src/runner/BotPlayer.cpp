@@ -23,12 +23,16 @@ constexpr glm::vec3 lookCentre{0.0f, 2.0f, (BotLaneMap::nearZ + BotLaneMap::farZ
 constexpr float lookRadius = 38.0f;
 constexpr size_t expectedColliders = 512;
 
-constexpr float upHeight = 2.0f;            // the runner above this stands on raised ground
-constexpr float laneChangeSeconds = 0.21f;  // 5 across at 24 a second
-constexpr float laneChangeMargin = 2.5f;    // track the body needs on top of that
-constexpr float behindRunner = -1.0f;       // a change needs the target lane clear from here
-constexpr int preferMargin = 4;             // cells a new lane must lead by to be taken
-constexpr int lookupPause = 30;             // frames between lookups by name that found nothing
+constexpr float upHeight = 2.0f;             // the runner above this stands on raised ground
+constexpr float onTopHeight = 3.5f;          // ... and above this on a roof, not low on its ramp
+constexpr float laneChangeSeconds = 0.21f;   // 5 across at 24 a second
+constexpr float laneChangeMargin = 2.5f;     // track the body needs on top of that
+constexpr float behindRunner = -1.0f;        // a change needs the target lane clear from here
+constexpr float airborneRollSeconds = 0.8f;  // no bar this soon in a lane changed to in the air
+constexpr float reactSeconds = 0.2f;  // a jump or roll in a lane changed to, no sooner than this
+constexpr float airborneChangeSeconds = 1.0f;  // in the air, a lane changes for nearer blocks
+constexpr int preferMargin = 4;                // cells a new lane must lead by to be taken
+constexpr int lookupPause = 30;                // frames between lookups by name that found nothing
 
 bool Carries(const GameObject& root, const GameObject& object) {
     for (const GameObject* at = &object; at; at = at->Parent()) {
@@ -155,10 +159,11 @@ int BotPlayer::FreeCells(int lane, int start, bool up) const {
     return BotLaneMap::cells - start;
 }
 
-bool BotPlayer::ChangeClear(int from, int to, bool up, float speed) const {
+bool BotPlayer::ChangeClear(int from, int to, bool up, bool airborne, float speed) const {
     const int first = BotLaneMap::CellOf(behindRunner);
     const int last = BotLaneMap::CellOf(speed * laneChangeSeconds + laneChangeMargin);
     const int half = (first + last) / 2;
+    const int react = BotLaneMap::CellOf(speed * reactSeconds);
     const int edge = std::min(from, to);
     bool fromUp = up, toUp = up && map.Raised(to, first);
     for (int i = first; i <= last; ++i) {
@@ -171,11 +176,23 @@ bool BotPlayer::ChangeClear(int from, int to, bool up, float speed) const {
             if (!next && g != Ground::open && g != Ground::slow) return false;
             fromUp = next;
         }
-        // ... the lane taken all of it, with no jump or roll on the way.
+        // ... the lane taken all of it, and from the street no
+        // raised ground: stepping onto a ramp from its side is running into its side.
+        if (!up && map.Raised(to, i)) return false;
         bool next = toUp;
         if (!map.Enters(to, i, toUp, next)) return false;
-        if (!next && map.GroundAt(to, i) != Ground::open) return false;
+        // A jump or roll there can be made on the way across, once there is time to react.
+        const Ground g = map.GroundAt(to, i);
+        const bool move = g == Ground::jump || g == Ground::roll;
+        if (!next && g != Ground::open && !(move && i >= react)) return false;
         toUp = next;
+    }
+    // In the air, a bar soon after comes before a roll can bring the runner down under it.
+    if (airborne) {
+        const int farther = BotLaneMap::CellOf(speed * airborneRollSeconds);
+        for (int i = first; i <= farther; ++i) {
+            if (map.GroundAt(to, i) == Ground::roll) return false;
+        }
     }
     return true;
 }
@@ -185,18 +202,22 @@ int BotPlayer::ChooseLane(const HeroController& hero, int lane, bool up, float s
     const int full = BotLaneMap::cells - start;
     const int ahead = FreeCells(lane, start, up);
     if (ahead >= full) return lane;
-    (void)hero;
+    const bool airborne = !hero.doneJumpHero || hero.mesStartJump || hero.checkFalling;
+    // In the air only for what is near: the landing may need the lane as it is.
+    if (airborne && BotLaneMap::ZOf(start + ahead) > speed * airborneChangeSeconds) return lane;
     const int change = BotLaneMap::CellOf(speed * laneChangeSeconds + laneChangeMargin) - start;
     int best = lane, bestCells = ahead + preferMargin;
     // The middle lane is looked at first from either side, so ties go the same way every time.
     for (int side : {lane < 1 ? 1 : -1, lane < 1 ? -1 : 1}) {
         int to = lane + side;
-        if (to < 0 || to >= BotLaneMap::lanes || !ChangeClear(lane, to, up, speed)) continue;
+        if (to < 0 || to >= BotLaneMap::lanes || !ChangeClear(lane, to, up, airborne, speed)) {
+            continue;
+        }
         bool toUp = up && map.Raised(to, start);
         int cells = FreeCells(to, start, toUp);
-        // A lane two over, through this one, when this one holds for two changes.
+        // A lane two over, through this one, when this one holds for the second change to start.
         int beyond = to + side;
-        if (beyond >= 0 && beyond < BotLaneMap::lanes && cells > 2 * change) {
+        if (beyond >= 0 && beyond < BotLaneMap::lanes && cells > change) {
             cells = std::max(cells, FreeCells(beyond, start, false) - change);
         }
         if (cells > bestCells) {
@@ -212,8 +233,16 @@ void BotPlayer::ActInLane(HeroController& hero, int lane, bool up, float speed, 
     const int start = BotLaneMap::CellOf(-0.5f);
     int i = start;
     Ground what = Ground::open;
+    const float height = hero.GetTransform().Position().y;
+    bool climb = false;  // a ramp's train face, with the runner still low on the ramp
     for (; i < BotLaneMap::cells; ++i) {
-        if (up && map.Raised(lane, i)) continue;
+        if (up && map.Raised(lane, i)) {
+            if (map.GroundAt(lane, i) == Ground::solid && height < onTopHeight) {
+                climb = true;
+                break;
+            }
+            continue;
+        }
         what = map.GroundAt(lane, i);
         if (what == Ground::open) {
             up = map.Raised(lane, i);
@@ -224,6 +253,11 @@ void BotPlayer::ActInLane(HeroController& hero, int lane, bool up, float speed, 
     if (i >= BotLaneMap::cells) return;
     const float seconds = std::max(BotLaneMap::ZOf(i), 0.0f) / speed;
     const bool canJump = hero.doneJumpHero && !hero.mesStartJump && !hero.checkFalling;
+    if (climb) {
+        // The ramp lifts the runner late at speed: a jump from it lands on the roof.
+        if (seconds <= climbLead && canJump) hero.MoveUp(false);
+        return;
+    }
     switch (what) {
         case Ground::jump:
         case Ground::slow:
@@ -249,8 +283,10 @@ void BotPlayer::ActInLane(HeroController& hero, int lane, bool up, float speed, 
 }
 
 void BotPlayer::Decide(HeroController& hero, float speed) {
-    const bool up = hero.GetTransform().Position().y > upHeight;
     const int lane = std::clamp(hero.numberLaneNew + 1, 0, BotLaneMap::lanes - 1);
+    // Up on a ramp or a roof, not merely in the air: a jump over the street lands on the street.
+    const bool up =
+        hero.GetTransform().Position().y > upHeight && map.Raised(lane, BotLaneMap::CellOf(0.0f));
     const bool settled = hero.doneMoveLeftRight && hero.doneBackHero;
     int chosen = lane;
     if (settled) {
