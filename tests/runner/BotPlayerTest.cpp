@@ -32,6 +32,35 @@ long long ObstaclesPassed(const std::string& out) {
     return passed;
 }
 
+// The console switches the bot; --bot starts it switched on; a run needs the street first.
+TEST(BotPlayerTest, TheConsoleSwitchesItAndSaysWhatIsWrong) {
+    struct Case {
+        bool launchedWithBot;
+        const char* script;
+        int status;
+        const char* printed;  // a line the output holds ("" for none)
+    };
+    for (const Case& c : {
+             Case{false, "bot\n", 0, "bot off, 0 obstacles passed"},
+             Case{true, "bot\n", 0, "bot on, 0 obstacles passed"},
+             Case{false, "bot on\nbot\n", 0, "bot on, 0 obstacles passed"},
+             Case{true, "bot off\nbot\n", 0, "bot off, 0 obstacles passed"},
+             Case{false, "bot fly\n", 1, "bot takes on, off, run, map or reset"},
+             Case{false, "bot run\n", 1, "bot run: "},  // the loading screen is still up
+             Case{false, "seconds 4\nbot run\nframes 1\nexpect Modules.statusGame play\nbot\n", 0,
+                  "bot on, 0 obstacles passed"},
+         }) {
+        TempDirectory directory;
+        std::vector<std::string> arguments = {"--data-dir", directory.Path().string()};
+        if (c.launchedWithBot) arguments.push_back("--bot");
+        LaunchResult result = LaunchGame(arguments, c.script);
+        EXPECT_EQ(result.status, c.status) << c.script << result.err;
+        EXPECT_NE((result.out + result.err).find(c.printed), std::string::npos)
+            << c.script << "\n"
+            << result.out << result.err;
+    }
+}
+
 // The obstacles a test track lays out: its entries (a whole segment counts as one at least).
 long long Entries(const std::filesystem::path& track) {
     std::ifstream in(track);
