@@ -31,6 +31,7 @@ constexpr float behindRunner = -1.0f;        // a change needs the target lane c
 constexpr float airborneRollSeconds = 0.8f;  // no bar this soon in a lane changed to in the air
 constexpr float reactSeconds = 0.2f;  // a jump or roll in a lane changed to, no sooner than this
 constexpr float airborneChangeSeconds = 1.0f;  // in the air, a lane changes for nearer blocks
+constexpr float mustLeaveSeconds = 0.6f;       // a block nearer than this: leave at any cost
 constexpr int preferMargin = 4;                // cells a new lane must lead by to be taken
 constexpr int lookupPause = 30;                // frames between lookups by name that found nothing
 
@@ -204,13 +205,16 @@ int BotPlayer::ChooseLane(const HeroController& hero, int lane, bool up, float s
     if (ahead >= full) return lane;
     const bool airborne = !hero.doneJumpHero || hero.mesStartJump || hero.checkFalling;
     // In the air only for what is near: the landing may need the lane as it is.
-    if (airborne && BotLaneMap::ZOf(start + ahead) > speed * airborneChangeSeconds) return lane;
+    const float blockedAt = BotLaneMap::ZOf(start + ahead);
+    if (airborne && blockedAt > speed * airborneChangeSeconds) return lane;
+    // A block this near leaves no choice: a bar in the lane taken is rolled under as it comes.
+    const bool barsMatter = airborne && blockedAt > speed * mustLeaveSeconds;
     const int change = BotLaneMap::CellOf(speed * laneChangeSeconds + laneChangeMargin) - start;
     int best = lane, bestCells = ahead + preferMargin;
     // The middle lane is looked at first from either side, so ties go the same way every time.
     for (int side : {lane < 1 ? 1 : -1, lane < 1 ? -1 : 1}) {
         int to = lane + side;
-        if (to < 0 || to >= BotLaneMap::lanes || !ChangeClear(lane, to, up, airborne, speed)) {
+        if (to < 0 || to >= BotLaneMap::lanes || !ChangeClear(lane, to, up, barsMatter, speed)) {
             continue;
         }
         bool toUp = up && map.Raised(to, start);
