@@ -111,8 +111,12 @@ void BotLaneMap::Add(const Collider& collider, float trackSpeed) {
     if (collider.isTrigger) return;
     Box box;
     if (!WorldBox(collider, box)) return;
+    Add(collider, box, collider.GetGameObject().GetComponent<BarrierInformation>(), trackSpeed);
+}
+
+void BotLaneMap::Add(const Collider& collider, Box box, const BarrierInformation* information,
+                     float trackSpeed) {
     const GameObject& object = collider.GetGameObject();
-    const auto* information = object.GetComponent<BarrierInformation>();
     static const int terrainLayer = Layers::NameToLayer("RQX-Terrain");
     const bool terrain = object.Layer() == terrainLayer;
     if (const BarrierController* train = MovingTrainOf(information)) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+class BarrierInformation;
 class Collider;
 
 class BotLaneMap {
@@ -52,6 +53,10 @@ public:
         float lowX, lowY, lowZ, highX, highY, highZ;
     };
     static bool WorldBox(const Collider& collider, Box& box);
+
+    // The same with its world box and barrier information (may be null) already read.
+    void Add(const Collider& collider, Box box, const BarrierInformation* information,
+             float trackSpeed);
 
     // Whether a runner at height `up` (on raised ground or not) goes on into cell i of a lane
     // without a jump; `upAfter` is its height there. A jump onto a top is not counted here.

@@ -120,19 +120,20 @@ void BotPlayer::Look(float speed) {
     const GameObject* carrier =
         track && track->GetGameObject().ActiveInHierarchy() ? &track->GetGameObject() : nullptr;
     for (const Collider* collider : seen) {
+        if (collider->isTrigger) continue;
         if (carrier && !Carries(*carrier, collider->GetGameObject())) continue;
-        map.Add(*collider, speed);
-        CountPassed(*collider, speed);
+        BotLaneMap::Box box;
+        if (!BotLaneMap::WorldBox(*collider, box)) continue;
+        const auto* information = collider->GetGameObject().GetComponent<BarrierInformation>();
+        map.Add(*collider, box, information, speed);
+        if (information) CountPassed(*collider, box, *information, speed);
     }
 }
 
-void BotPlayer::CountPassed(const Collider& collider, float speed) {
-    const auto* information = collider.GetGameObject().GetComponent<BarrierInformation>();
-    if (!information || collider.isTrigger) return;
-    BotLaneMap::Box box;
-    if (!BotLaneMap::WorldBox(collider, box)) return;
+void BotPlayer::CountPassed(const Collider& collider, const BotLaneMap::Box& box,
+                            const BarrierInformation& information, float speed) {
     // Its far end went behind the runner this frame (a moving train comes faster).
-    const GameObject* root = information->parentBarrier.Get();
+    const GameObject* root = information.parentBarrier.Get();
     if (!root) root = &collider.GetGameObject();
     float moved = speed * world.Time().deltaTime;
     if (const auto* controller = root->GetComponent<BarrierController>()) {
@@ -177,8 +178,8 @@ bool BotPlayer::ChangeClear(int from, int to, bool up, bool airborne, float spee
             if (!next && g != Ground::open && g != Ground::slow) return false;
             fromUp = next;
         }
-        // ... the lane taken all of it, and from the street no
-        // raised ground: stepping onto a ramp from its side is running into its side.
+        // ... the lane taken all of it, with no raised ground from the street: stepping onto a
+        // ramp from its side is running into its side.
         if (!up && map.Raised(to, i)) return false;
         bool next = toUp;
         if (!map.Enters(to, i, toUp, next)) return false;

@@ -19,6 +19,7 @@
 #include "platform/core/World.h"
 #include "runner/BotLaneMap.h"
 
+class BarrierInformation;
 class Collider;
 class GameObject;
 class HeroController;
@@ -57,7 +58,8 @@ private:
     // The track's speed toward the runner now, units a second (0 when it stands).
     float TrackSpeed();
     void Look(float speed);
-    void CountPassed(const Collider& collider, float speed);
+    void CountPassed(const Collider& collider, const BotLaneMap::Box& box,
+                     const BarrierInformation& information, float speed);
     void Decide(HeroController& hero, float speed);
     // Cells the runner goes on along `lane` from cell `start` at height `up` before something
     // stops it (a solid face, cones, a closed lane); the map's end when nothing does.
