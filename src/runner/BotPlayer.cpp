@@ -161,11 +161,12 @@ int BotPlayer::FreeCells(int lane, int start, bool up) const {
     return BotLaneMap::cells - start;
 }
 
-bool BotPlayer::ChangeClear(int from, int to, bool up, bool airborne, float speed) const {
+bool BotPlayer::ChangeClear(int from, int to, bool up, bool airborne, bool urgent,
+                            float speed) const {
     const int first = BotLaneMap::CellOf(behindRunner);
     const int last = BotLaneMap::CellOf(speed * laneChangeSeconds + laneChangeMargin);
     const int half = (first + last) / 2;
-    const int react = BotLaneMap::CellOf(speed * reactSeconds);
+    const int react = urgent ? first : BotLaneMap::CellOf(speed * reactSeconds);
     const int edge = std::min(from, to);
     bool fromUp = up, toUp = up && map.Raised(to, first);
     for (int i = first; i <= last; ++i) {
@@ -209,13 +210,15 @@ int BotPlayer::ChooseLane(const HeroController& hero, int lane, bool up, float s
     const float blockedAt = BotLaneMap::ZOf(start + ahead);
     if (airborne && blockedAt > speed * airborneChangeSeconds) return lane;
     // A block this near leaves no choice: a bar in the lane taken is rolled under as it comes.
-    const bool barsMatter = airborne && blockedAt > speed * mustLeaveSeconds;
+    const bool mustLeave = blockedAt <= speed * mustLeaveSeconds;
+    const bool barsMatter = airborne && !mustLeave;
     const int change = BotLaneMap::CellOf(speed * laneChangeSeconds + laneChangeMargin) - start;
     int best = lane, bestCells = ahead + preferMargin;
     // The middle lane is looked at first from either side, so ties go the same way every time.
     for (int side : {lane < 1 ? 1 : -1, lane < 1 ? -1 : 1}) {
         int to = lane + side;
-        if (to < 0 || to >= BotLaneMap::lanes || !ChangeClear(lane, to, up, barsMatter, speed)) {
+        if (to < 0 || to >= BotLaneMap::lanes ||
+            !ChangeClear(lane, to, up, barsMatter, mustLeave, speed)) {
             continue;
         }
         bool toUp = up && map.Raised(to, start);

@@ -65,8 +65,9 @@ private:
     // stops it (a solid face, cones, a closed lane); the map's end when nothing does.
     int FreeCells(int lane, int start, bool up) const;
     // Whether a change from lane `from` to lane `to` has room now.
-    // In the air (`airborne`) the lane taken must also hold no high bar for a while.
-    bool ChangeClear(int from, int to, bool up, bool airborne, float speed) const;
+    // In the air (`airborne`) the lane taken must also hold no high bar for a while; `urgent`
+    // (the lane is about to close) takes a jump or roll there however soon it comes.
+    bool ChangeClear(int from, int to, bool up, bool airborne, bool urgent, float speed) const;
     // The lane to run in: `lane` unless a neighbour leads clearly farther.
     int ChooseLane(const HeroController& hero, int lane, bool up, float speed) const;
     // Jump, roll or nothing for the first obstacle in the lane.
