@@ -29,7 +29,23 @@ const BarrierController* MovingTrainOf(const BarrierInformation* information) {
 
 }  // namespace
 
+void BotLaneMap::Advance(float distance) {
+    carried += distance;
+    const int by = std::clamp(static_cast<int>(std::floor(carried / cell + 0.5f)), 0, cells);
+    if (by == 0) return;
+    carried -= static_cast<float>(by) * cell;
+    auto shift = [by](auto& row, auto fill) {
+        std::copy(row.begin() + by, row.end(), row.begin());
+        std::fill(row.end() - by, row.end(), fill);
+    };
+    for (auto& lane : ground) shift(lane, Ground::open);
+    for (auto& lane : raised) shift(lane, false);
+    for (auto& lane : landOnTop) shift(lane, false);
+    for (auto& edge : wall) shift(edge, false);
+}
+
 void BotLaneMap::Clear() {
+    carried = 0.0f;
     for (auto& lane : ground) lane.fill(Ground::open);
     for (auto& lane : raised) lane.fill(false);
     for (auto& lane : landOnTop) lane.fill(false);

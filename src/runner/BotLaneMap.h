@@ -29,6 +29,9 @@ public:
 
     // Empties every lane.
     void Clear();
+    // Moves everything `distance` toward the runner (the track's travel since the map was made),
+    // by whole cells, carrying the rest; what comes in at the far end is open street.
+    void Advance(float distance);
     // Adds one collider seen around the runner. trackSpeed is the street's speed toward the
     // runner (units a second), used to place moving trains where they will be met.
     void Add(const Collider& collider, float trackSpeed);
@@ -69,6 +72,7 @@ private:
     // The lanes a box covers, as bits (1 << lane).
     static unsigned LanesUnder(const Box& box);
 
+    float carried = 0.0f;  // travel not yet shifted by, under a cell
     std::array<std::array<Ground, cells>, lanes> ground{};
     std::array<std::array<bool, cells>, lanes> raised{};
     std::array<std::array<bool, cells>, lanes> landOnTop{};

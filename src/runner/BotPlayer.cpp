@@ -105,7 +105,16 @@ void BotPlayer::AfterFixedSteps(World& stepping) {
     if (!hero || Crashed(*hero)) return;
     float speed = TrackSpeed();
     if (!(speed > 0.0f)) return;
-    Look(speed);
+    // The query is the bot's dearest part: every other frame it moves last frame's map along.
+    const float moved = speed * world.Time().deltaTime;
+    sinceLook += moved;
+    if (++framesSinceLook >= lookEvery) {
+        Look(speed);
+        framesSinceLook = 0;
+        sinceLook = 0.0f;
+    } else {
+        map.Advance(moved);
+    }
     Decide(*hero, speed);
 }
 
@@ -135,11 +144,11 @@ void BotPlayer::CountPassed(const Collider& collider, const BotLaneMap::Box& box
     // Its far end went behind the runner this frame (a moving train comes faster).
     const GameObject* root = information.parentBarrier.Get();
     if (!root) root = &collider.GetGameObject();
-    float moved = speed * world.Time().deltaTime;
+    float moved = sinceLook;
     if (const auto* controller = root->GetComponent<BarrierController>()) {
         if (controller->speedMove < 0.0f) {
             moved += -controller->speedMove * Modules::speedGame / GameTime::fixedDeltaTime *
-                     world.Time().deltaTime;
+                     sinceLook / speed;
         }
     }
     if (!(box.highZ < 0.0f && box.highZ >= -moved)) return;

@@ -1,7 +1,8 @@
 #pragma once
-// A simple player that drives the runner in play, for benchmarks, soak runs and demos: each
-// frame it looks at the lanes ahead (one sphere overlap of the physics world on the barrier and
-// terrain layers, read into a BotLaneMap) and swipes through the runner's own four moves, the
+// A simple player that drives the runner in play, for benchmarks, soak runs and demos: it looks
+// at the lanes ahead (every other frame one sphere overlap of the physics world on the barrier
+// and terrain layers, read into a BotLaneMap that moves along with the track in between) and,
+// each frame, swipes through the runner's own four moves, the
 // calls the swipe handlers make: a low barrier is jumped, a high bar rolled under, a lane closed
 // by a block, a train face or a moving train (or slowed by cones) left for a free lane, a ramp
 // run up and a train's roof run along; with no free lane it jumps onto a top it can reach.
@@ -84,6 +85,9 @@ private:
     Ref<HeroController> runner;
     Ref<TestTrack> testTrack;
     Ref<TerrainController> terrain;
+    static constexpr int lookEvery = 2;  // frames between queries
+    int framesSinceLook = lookEvery;     // so the first frame looks
+    float sinceLook = 0.0f;              // track travelled since the last query
     int framesToLookup = 0;  // lookups by name wait this many frames when nothing was found
     SystemRegistration registration;  // last: leaves the frame before the rest goes
 };

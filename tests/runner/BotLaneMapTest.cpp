@@ -78,3 +78,29 @@ TEST(BotLaneMapTest, WallsStandBetweenLanesAndAMovingTrainIsMetNearer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Between queries the map moves along with the track, by whole cells, the rest carried.
+TEST(BotLaneMapTest, AdvancingMovesEverythingTowardTheRunner) {
+    World world;
+    ContentLibrary content(world);
+    LoadGameContent(content);
+    GameObject* barrier = world.Instantiate(*content.Prefab("BarrierLow"));
+    barrier->GetTransform().SetPosition({-5.0f, 0.0f, 20.0f});
+    std::vector<Collider*> colliders;
+    barrier->GetComponentsInChildren(colliders);
+    BotLaneMap map;
+    map.Clear();
+    for (Collider* collider : colliders) map.Add(*collider, 30.0f);
+    const int before = BotLaneMap::CellOf(20.0f);
+    ASSERT_EQ(map.GroundAt(0, before), Ground::jump);
+    for (int i = 0; i < 10; ++i) map.Advance(0.3f);  // 3 in all: six cells
+    EXPECT_EQ(map.GroundAt(0, before - 6), Ground::jump) << map.Picture();
+    EXPECT_EQ(map.GroundAt(0, before + 1), Ground::open) << map.Picture();
+    EXPECT_EQ(map.GroundAt(0, BotLaneMap::cells - 1), Ground::open) << map.Picture();
+    map.Advance(1000.0f);  // the whole map passed: open street
+    EXPECT_EQ(map.GroundAt(0, before - 6), Ground::open) << map.Picture();
+}
+
+}  // namespace
