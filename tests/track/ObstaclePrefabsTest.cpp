@@ -13,7 +13,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/GameContent.h"
+#include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
+#include "track/ItemInformation.h"
 #include "track/ObstacleMeshes.h"
 
 namespace {
@@ -170,6 +172,47 @@ TEST_F(ObstaclePrefabsTest, WallsAndRidableSidesAreMarked) {
         EXPECT_EQ(barrier->isWallLeft, test.wallLeft);
         EXPECT_EQ(barrier->isWallRight, test.wallRight);
         EXPECT_EQ(barrier->supportSkis, test.supportSkis);
+    }
+}
+
+// The obstacles that do something carry what does it: the moving train drives at the runner
+// (slower than the track comes, so there is time to see it) and honks with its lights on; the
+// tunnel's markers and the gate's trigger are the items that start and end a tunnel and turn
+// the camera through the gate.
+TEST_F(ObstaclePrefabsTest, TheMovingTrainTunnelAndGateCarryTheirControllerAndItems) {
+    const GameObject* train = content.Prefab("TrainMoving");
+    ASSERT_NE(train, nullptr);
+    auto* drive = train->GetComponent<BarrierController>();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_FLOAT_EQ(drive->lengthBarrier, 25.0f);
+    EXPECT_LE(drive->speedMove, -0.2f);
+    EXPECT_GE(drive->speedMove, -0.4f);
+    EXPECT_TRUE(drive->audioHorn);
+    ASSERT_NE(drive->listLights.Get(), nullptr);
+    EXPECT_EQ(drive->listLights.Get(), train->FindChild("Lights"));
+    EXPECT_FALSE(drive->listLights.Get()->ActiveSelf()) << "the lights are off until it honks";
+
+    struct Case {
+        const char* prefab;
+        const char* part;
+        TypeItems item;
+        const char* follows;  // the child of the part the camera follows, or nullptr
+    };
+    for (Case test : {Case{"Tunnel", "StartMarker", TypeItems::startTunner, nullptr},
+                      Case{"Tunnel", "EndMarker", TypeItems::endTunner, nullptr},
+                      Case{"Gate", "GateItem", TypeItems::nextGate, "CameraPoint"}}) {
+        SCOPED_TRACE(test.part);
+        const GameObject* obstacle = content.Prefab(test.prefab);
+        ASSERT_NE(obstacle, nullptr);
+        const GameObject* part = obstacle->FindChild(test.part);
+        ASSERT_NE(part, nullptr);
+        auto* item = part->GetComponent<ItemInformation>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->typeItem, test.item);
+        if (test.follows)
+            EXPECT_EQ(item->pointFllow.Get(), part->FindChild(test.follows));
+        else
+            EXPECT_EQ(item->pointFllow.Get(), nullptr);
     }
 }
 

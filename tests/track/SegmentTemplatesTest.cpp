@@ -1,9 +1,11 @@
 // The track's segment templates and scenes as content: every template loads, fits its street,
 // can be passed from any lane by running, jumping, rolling, changing lanes and climbing onto
-// trains, shows each obstacle early enough to react, and every scene is complete, has its own
-// look and can draw its alternatives.
+// trains, shows each obstacle early enough to react, lays its coins in lines clear of every
+// obstacle and above the street, and every scene is complete, has its own look and can draw its
+// alternatives.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -11,16 +13,21 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/GameContent.h"
 #include "track/BarrierInformation.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/ItemInformation.h"
 #include "track/StreetSegmentMeshes.h"
 #include "track/TerrainInformation.h"
 
@@ -61,6 +68,56 @@ Box3 WorldBox(const Collider& collider) {
         for (glm::vec3 point : hull->points) box.Add(place.TransformPoint(point));
     }
     return box;
+}
+
+// The solid shape of a collider as world points whose convex hull it is: a box's corners, a
+// hull's own points. Empty for shapes the segments do not use as solids.
+std::vector<glm::vec3> SolidPoints(const Collider& collider) {
+    std::vector<glm::vec3> points;
+    if (auto* hull = dynamic_cast<const MeshCollider*>(&collider)) {
+        const Transform& place = collider.GetGameObject().GetTransform();
+        for (glm::vec3 point : hull->points) points.push_back(place.TransformPoint(point));
+        return points;
+    }
+    Box3 box = WorldBox(collider);
+    if (box.low.x > box.high.x) return points;
+    for (float x : {box.low.x, box.high.x})
+        for (float y : {box.low.y, box.high.y})
+            for (float z : {box.low.z, box.high.z}) points.push_back({x, y, z});
+    return points;
+}
+
+// The faces of the convex hull of `points`, as planes (outward normal, offset): each plane
+// through three of the points that has all the others on its inner side.
+std::vector<glm::vec4> HullFaces(const std::vector<glm::vec3>& points) {
+    std::vector<glm::vec4> faces;
+    for (size_t a = 0; a < points.size(); ++a)
+        for (size_t b = a + 1; b < points.size(); ++b)
+            for (size_t c = b + 1; c < points.size(); ++c) {
+                glm::vec3 normal = glm::cross(points[b] - points[a], points[c] - points[a]);
+                if (glm::length(normal) < 1e-6f) continue;
+                normal = glm::normalize(normal);
+                float offset = glm::dot(normal, points[a]);
+                bool above = false, below = false;
+                for (glm::vec3 point : points) {
+                    float side = glm::dot(normal, point) - offset;
+                    above = above || side > 1e-4f;
+                    below = below || side < -1e-4f;
+                }
+                if (above && below) continue;
+                if (above) normal = -normal, offset = -offset;
+                faces.push_back(glm::vec4(normal, offset));
+            }
+    return faces;
+}
+
+// Whether a sphere stands clear of a convex shape: wholly outside one of its faces. Beside an
+// edge this is cautious, calling a sphere that just misses the shape a touch.
+bool SphereClear(glm::vec3 centre, float radius, const std::vector<glm::vec4>& faces) {
+    for (glm::vec4 face : faces) {
+        if (glm::dot(glm::vec3(face), centre) - face.w >= radius) return true;
+    }
+    return faces.empty();
 }
 
 // What a lane holds at one place along the track, for a runner on the street. Worse wins.
@@ -427,6 +484,85 @@ TEST_F(SegmentTemplatesTest, EveryAlternativeCanBeDrawnWhereItIsOffered) {
         }
     }
     EXPECT_GT(offered, 10);
+}
+
+// Coin lines run 5 to 10 coins, 2.5 apart along the track; each coin is a coin item, stands
+// above the street and touches no solid shape of its segment (a barrier, a train, a ramp, a
+// wall, the street), so every coin of a line can be taken on the way the line shows.
+TEST_F(SegmentTemplatesTest, CoinLinesStandClearOfObstaclesAboveTheStreet) {
+    for (const GameObject* segment : Templates()) {
+        SCOPED_TRACE(Information(*segment).codeTerrain);
+        GameObject* copy = world.Instantiate(*segment);
+        std::vector<std::pair<std::string, std::vector<glm::vec4>>> solids;
+        std::vector<Collider*> colliders;
+        copy->GetComponentsInChildren(colliders, true);
+        for (Collider* collider : colliders) {
+            if (collider->isTrigger) continue;
+            solids.emplace_back(collider->GetGameObject().Name(),
+                                HullFaces(SolidPoints(*collider)));
+        }
+        int coins = 0;
+        for (const GameObject* parent :
+             {Information(*copy).coinDisplays.Get(), Information(*copy).coinInsteads.Get()}) {
+            ASSERT_NE(parent, nullptr);
+            for (const GameObject* line : parent->Children()) {
+                SCOPED_TRACE(line->Name());
+                EXPECT_GE(line->Children().size(), 5u);
+                EXPECT_LE(line->Children().size(), 10u);
+                float lastZ = std::numeric_limits<float>::quiet_NaN();
+                for (const GameObject* coin : line->Children()) {
+                    ++coins;
+                    glm::vec3 at = coin->GetTransform().Position();
+                    SCOPED_TRACE(testing::Message()
+                                 << "coin at " << at.x << ", " << at.y << ", " << at.z);
+                    auto* item = coin->GetComponent<ItemInformation>();
+                    ASSERT_NE(item, nullptr);
+                    EXPECT_EQ(item->typeItem, TypeItems::coin);
+                    auto* sphere = coin->GetComponent<SphereCollider>();
+                    ASSERT_NE(sphere, nullptr);
+                    if (!std::isnan(lastZ)) EXPECT_NEAR(at.z - lastZ, 2.5f, 0.01f);
+                    lastZ = at.z;
+                    EXPECT_GT(at.y - sphere->radius, 0.0f) << "under the street";
+                    for (const auto& [name, faces] : solids) {
+                        EXPECT_TRUE(SphereClear(at, sphere->radius, faces)) << "in " << name;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(coins, 0) << "a segment without coins";
+        world.Destroy(copy);
+    }
+}
+
+// The coin check itself: a coin just over a low barrier, beside it, in it, and on a ramp.
+TEST_F(SegmentTemplatesTest, TheCoinCheckFindsCoinsInsideShapes) {
+    std::vector<glm::vec3> barrier;
+    for (float x : {-2.2f, 2.2f})
+        for (float y : {0.0f, 1.4f})
+            for (float z : {-0.25f, 0.25f}) barrier.push_back({x, y, z});
+    // A ramp rising from the street at z -6 to 4.5 up at z 6.
+    const std::vector<glm::vec3> ramp = {{-1.5f, 0, -6}, {1.5f, 0, -6},    {-1.5f, 0, 6},
+                                         {1.5f, 0, 6},   {-1.5f, 4.5f, 6}, {1.5f, 4.5f, 6}};
+    struct Case {
+        const char* what;
+        const std::vector<glm::vec3>* shape;
+        glm::vec3 coin;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"over the barrier", &barrier, {0, 2.3f, 0}, true},
+        {"grazing the barrier's top", &barrier, {0, 2.1f, 0}, false},
+        {"inside the barrier", &barrier, {0, 1, 0}, false},
+        {"before the barrier", &barrier, {0, 1, -2.5f}, true},
+        {"in the next lane", &barrier, {5, 1, 0}, true},
+        {"1 above the ramp", &ramp, {0, 4, 2}, true},
+        {"in the ramp", &ramp, {0, 2.5f, 2}, false},
+        {"beside the ramp", &ramp, {5, 1, 0}, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(SphereClear(test.coin, 0.8f, HullFaces(*test.shape)), test.clear);
+    }
 }
 
 // Every kind of obstacle the rules know appears on the track.
