@@ -51,10 +51,12 @@
 #include "ui/EffectUpScore.h"
 #include "ui/MessageSetting.h"
 #include "ui/NoticeSaveProblem.h"
+#include "ui/PageAchievement.h"
+#include "ui/PageMainGame.h"
 #include "ui/PanelShowUseItem.h"
+#include "ui/SaveMeStandIn.h"
 #include "ui/SettingTabs.h"
 #include "ui/SwipeThresholds.h"
-#include "ui/TestRunStarter.h"
 #include "ui/UpdateCountTime.h"
 
 namespace {
@@ -111,7 +113,9 @@ void RegisterComponents() {
     ComponentRegistry::Add<DesktopSettings>();
     ComponentRegistry::Add<SettingTabs>();
     ComponentRegistry::Add<SwipeThresholds>();
-    ComponentRegistry::Add<TestRunStarter>();
+    ComponentRegistry::Add<PageMainGame>();
+    ComponentRegistry::Add<PageAchievement>();
+    ComponentRegistry::Add<SaveMeStandIn>();
 }
 
 void RegisterAssets(AssetLibrary& assets) {
