@@ -411,13 +411,15 @@ void PageMainGame::Update() {
         pausedByFocus = false;
         SetMusicMuted(false);
     }
-    BackKey();
     CheckFocus();
     ReadKeysAndPad();
     if (mesAniStart) WalkInStep(Time().deltaTime);
 }
 
 void PageMainGame::LateUpdate() {
+    // After every dialog's own update: one that the back key closed this frame is closed by
+    // now, and one that was open at the end of the last frame still keeps the key.
+    if (Time().timeScale != 0.0f) BackKey();
     dialogShownLastFrame = !CheckNoMessageShow();
 }
 

@@ -189,7 +189,7 @@ void PageMainGame::ButtonMissionsClick() {
     if (GameObject* box = missionsBox.Get()) {
         OpenDialog(box);
     } else {
-        OpenComingSoon(AllLanguages::menuTitleMissions[Modules::indexLanguage].c_str());
+        OpenComingSoon(AllLanguages::menuMissions[Modules::indexLanguage].c_str());
     }
 }
 
@@ -198,7 +198,7 @@ void PageMainGame::ButtonChallengeClick() {
     if (GameObject* box = challengeBox.Get()) {
         OpenDialog(box);
     } else {
-        OpenComingSoon(AllLanguages::menuTitleChallenge[Modules::indexLanguage].c_str());
+        OpenComingSoon(AllLanguages::menuChallenge[Modules::indexLanguage].c_str());
     }
 }
 
