@@ -1,32 +1,28 @@
 // Frames of the street with its interface on this machine's GL: frames per second, milliseconds per
-// frame (median and 99th percentile, with the GPU work finished) and CPU milliseconds per frame.
-// Run as the smallest machines would: taskset -c 0,1 env LP_NUM_THREADS=2 build/tarvolo_bench
-// --benchmark_filter=Street. Opens an offscreen window where there is no display.
+// frame (median, 99th percentile and longest, with the GPU work finished), CPU milliseconds per
+// frame, peak resident memory and the heap allocations a frame makes. Run as the smallest machines
+// would: taskset -c 0,1 env LP_NUM_THREADS=2 build/tarvolo_bench --benchmark_filter=Street (or
+// scripts/bench-render, which also measures the game itself). Opens an offscreen window where
+// there is no display.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
-#include <vector>
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "AllocationCounter.h"
 #include "platform/PlatformComponents.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/UiRenderer.h"
 #include "state/GameSetup.h"
 
 namespace {
-
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void BM_StreetFrame(benchmark::State& state) {
     Window::Options options;
@@ -66,29 +62,39 @@ void BM_StreetFrame(benchmark::State& state) {
     interface.SetTargetSize(window->DrawableSize());
     // Through the loading screen to the street, built and laid.
     for (int i = 0; i < 240; ++i) world.RunFrame(1.0f / 60.0f);
+    // A few frames all the way to the screen: the driver compiles its variants of the shaders
+    // the first time it meets each state.
+    for (int i = 0; i < 10; ++i) {
+        world.RunFrame(1.0f / 60.0f);
+        window->SwapBuffers();
+    }
 
-    std::vector<double> milliseconds;
-    double cpuBefore = ProcessCpuSeconds();
+    FrameTimes times;
+    uint64_t allocationsBefore = AllocationCounter::Count();
     for (auto _ : state) {
         auto begin = std::chrono::steady_clock::now();
         window->PollEvents(input);
         world.RunFrame(1.0f / 60.0f);
         glFinish();
         window->SwapBuffers();
-        milliseconds.push_back(
+        times.Record(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
                 .count());
     }
-    double cpu = ProcessCpuSeconds() - cpuBefore;
-    std::sort(milliseconds.begin(), milliseconds.end());
-    double total = 0;
-    for (double ms : milliseconds) total += ms;
-    state.counters["fps"] = 1000.0 * static_cast<double>(milliseconds.size()) / total;
-    state.counters["ms_median"] = milliseconds[milliseconds.size() / 2];
-    state.counters["ms_p99"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["cpu_ms"] = 1000.0 * cpu / static_cast<double>(milliseconds.size());
+    uint64_t allocations = AllocationCounter::Count() - allocationsBefore;
+    FrameTimes::Summary summary = times.Summarize();
+    state.counters["fps"] = summary.framesPerSecond;
+    state.counters["ms_median"] = summary.medianMs;
+    state.counters["ms_p99"] = summary.p99Ms;
+    state.counters["ms_max"] = summary.maxMs;
+    state.counters["cpu_ms"] = summary.cpuMsPerFrame;
+    state.counters["rss_mb"] = summary.peakResidentMb;
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max(summary.frames, 1LL));
     state.counters["draws"] = renderer.Stats().drawCalls;
     state.counters["triangles"] = renderer.Stats().triangles;
+    state.counters["culled"] = renderer.Stats().culled;
+    state.counters["state_changes"] = renderer.Stats().stateChanges;
 }
 BENCHMARK(BM_StreetFrame)
     ->Args({540, 960})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -27,6 +28,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world, const LaunchOptions& 
     std::unique_ptr<GameWindow> made(new GameWindow(world, std::move(window)));
     world.Services().Provide(*made->window);
     if (!made->renderer.Initialize() || !made->interface.Initialize()) return nullptr;
+    if (options.antiAliasing) {
+        PlayerPrefs& prefs = world.Services().Get<PlayerPrefs>();
+        prefs.SetInt(antiAliasingKey, *options.antiAliasing);
+        prefs.Save();
+    }
+    made->ApplyAntiAliasing();
     world.Services().Get<Input>().SetScreenSize(made->window->DrawableSize());
     made->controllersStarted = !made->window->IsOffscreen() && SdlInput::StartControllers();
     made->rendererRegistration = world.AddSystem(made->renderer);
@@ -58,6 +65,25 @@ Window::Placement GameWindow::Place(World& world, const LaunchOptions& options,
     return WindowPlacement::Choose(remembered, options.windowSize, options.fullscreen, displays);
 }
 
+int GameWindow::SamplesFor(int preference, bool softwareRenderer) {
+    bool on = preference == 1 || (preference != 0 && !softwareRenderer);
+    return on ? antiAliasingSamples : 0;
+}
+
+const char* GameWindow::AntiAliasingName(int preference) {
+    return preference == 1 ? "on" : preference == 0 ? "off" : "auto";
+}
+
+void GameWindow::ApplyAntiAliasing() {
+    int preference = world.Services().Get<PlayerPrefs>().GetInt(antiAliasingKey, -1);
+    if (preference < -1 || preference > 1) {
+        spdlog::warn("window: the {} preference {} is not -1 (auto), 0 (off) or 1 (on); auto it is",
+                     antiAliasingKey, preference);
+        preference = -1;
+    }
+    renderer.SetMultisampling(SamplesFor(preference, window->IsSoftwareRenderer()));
+}
+
 void GameWindow::RememberPlacement() {
     if (window->IsOffscreen()) return;
     PlayerPrefs& prefs = world.Services().Get<PlayerPrefs>();
@@ -66,6 +92,7 @@ void GameWindow::RememberPlacement() {
 }
 
 bool GameWindow::RunFrame(float seconds) {
+    auto begin = std::chrono::steady_clock::now();
     const std::string& drawing = world.ActiveScene().Name();  // a load takes effect at the end
     bool showsNewScene = drawing != sceneOnScreen;
     if (showsNewScene) sceneOnScreen = drawing;
@@ -80,6 +107,10 @@ bool GameWindow::RunFrame(float seconds) {
         spdlog::default_logger()->flush();
     }
     if (afterFirstFrame) std::exchange(afterFirstFrame, nullptr)();
+    // From the events to the swap: the frame's whole cost, with pacing's sleep left out.
+    frameTimes.Record(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+            .count());
     return open;
 }
 
@@ -119,6 +150,36 @@ void GameWindow::AddCommands(Console& console) {
     console.AddCommand("screenshot", [this](auto args, auto) -> std::string {
         if (args.size() != 1) return "screenshot takes one FILE";
         if (!Screenshot(args[0])) return "cannot write screenshot " + args[0];
+        return {};
+    });
+    // What the frames drawn since `frametimes reset` cost (README, Benchmarks).
+    console.AddCommand("frametimes", [this, &console](auto args, auto) -> std::string {
+        if (args.size() == 1 && args[0] == "reset") {
+            frameTimes.Reset();
+            return {};
+        }
+        if (!args.empty()) return "frametimes takes nothing or reset";
+        console.Out() << "frametimes " << FrameTimes::Describe(frameTimes.Summarize()) << '\n';
+        return {};
+    });
+    // Smoothing of the world's edges: what it is, or set (saved, and applied from the next frame).
+    console.AddCommand("antialiasing", [this, &console](auto args, auto) -> std::string {
+        PlayerPrefs& prefs = world.Services().Get<PlayerPrefs>();
+        if (args.size() == 1) {
+            std::optional<int> preference;
+            for (int value : {-1, 0, 1}) {
+                if (args[0] == AntiAliasingName(value)) preference = value;
+            }
+            if (!preference) return "antialiasing takes auto, on or off, not '" + args[0] + "'";
+            prefs.SetInt(antiAliasingKey, *preference);
+            prefs.Save();
+            ApplyAntiAliasing();
+            return {};
+        }
+        if (!args.empty()) return "antialiasing takes nothing, or auto, on or off";
+        int preference = prefs.GetInt(antiAliasingKey, -1);
+        console.Out() << "antialiasing " << AntiAliasingName(preference) << ", "
+                      << renderer.Multisampling() << " samples a pixel\n";
         return {};
     });
     // Where the window is and what draws it, as the next launch would remember it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/SystemRegistration.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/UiRenderer.h"
@@ -20,6 +21,16 @@ struct LaunchOptions;
 
 class GameWindow {
 public:
+    // The preferences key for smoothing the world's edges (multisampling): -1 auto, on where a
+    // graphics card draws and off on software GL, where it would cost several times the frame;
+    // 0 off; 1 on. Read when the window opens (the settings dialog writes it); --antialiasing
+    // and the console's `antialiasing` write it too.
+    static constexpr const char* antiAliasingKey = "AntiAliasing";
+    static constexpr int antiAliasingSamples = 4;  // a pixel, when on
+    // The samples a pixel for a preference value on such a GL: 0 or antiAliasingSamples. A
+    // value other than -1, 0 and 1 reads as auto.
+    static int SamplesFor(int preference, bool softwareRenderer);
+
     // nullptr (logged) when no window with GL 3.3 can be opened. `options` may ask for a size
     // and fullscreen.
     static std::unique_ptr<GameWindow> Open(World& world, const LaunchOptions& options);
@@ -45,6 +56,10 @@ private:
     static Window::Placement Place(World& world, const LaunchOptions& options,
                                    const std::vector<Window::Display>& displays);
     void RememberPlacement();
+    // Multisampling as the AntiAliasing preference asks (a bad value logged, read as auto).
+    void ApplyAntiAliasing();
+    // "auto", "on" or "off" for a preference value.
+    static const char* AntiAliasingName(int preference);
 
     World& world;
     std::unique_ptr<Window> window;
@@ -55,5 +70,6 @@ private:
     SystemRegistration interfaceRegistration;
     std::function<void()> afterFirstFrame;
     std::string sceneOnScreen;  // the scene the last presented frame showed
+    FrameTimes frameTimes;      // what each RunFrame took, for the `frametimes` command
     bool controllersStarted = false;
 };

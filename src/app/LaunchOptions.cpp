@@ -24,6 +24,7 @@ constexpr OptionHelp optionHelp[] = {
     {"--clock \"DATE TIME\"", "fix the clock at YYYY-MM-DD HH:MM:SS"},
     {"--window WxH", "open at W by H points (64 to 16384 each), not the last size"},
     {"--fullscreen", "open the window fullscreen"},
+    {"--antialiasing MODE", "smooth edges: auto (not on software GL), on or off; remembered"},
     {"--setting NAME=VALUE", "override one build setting (saveKey, scoreServer, ...)"},
     {"--help", "print this help and exit"},
     {"--version", "print the version and exit"},
@@ -131,6 +132,19 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 error = "--window takes WIDTHxHEIGHT, each " +
                         std::to_string(WindowPlacement::smallestSide) + " to " +
                         std::to_string(WindowPlacement::largestSide) + ", not '" + *text + "'";
+                return std::nullopt;
+            }
+        } else if (option == "--antialiasing") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            if (*text == "auto") {
+                options.antiAliasing = -1;
+            } else if (*text == "on") {
+                options.antiAliasing = 1;
+            } else if (*text == "off") {
+                options.antiAliasing = 0;
+            } else {
+                error = "--antialiasing takes auto, on or off, not '" + *text + "'";
                 return std::nullopt;
             }
         } else if (option == "--setting") {

@@ -26,6 +26,8 @@ struct LaunchOptions {
     std::vector<std::pair<std::string, std::string>> settings;  // --setting name=value
     std::optional<glm::ivec2> windowSize;  // --window WxH, instead of the remembered size
     bool fullscreen = false;
+    // --antialiasing auto|on|off as the AntiAliasing preference it saves (-1, 1, 0).
+    std::optional<int> antiAliasing;
 
     // Reads argv; on a bad option returns nullopt and says why in `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments,

@@ -14,6 +14,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/StaticBatch.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -28,6 +29,7 @@ void Register() {
     ComponentRegistry::Add<Light>();
     ComponentRegistry::Add<BlobShadow>();
     ComponentRegistry::Add<ParticleSystem>();
+    ComponentRegistry::Add<StaticBatch>();
     ComponentRegistry::Add<ClipPlayer>();
     ComponentRegistry::Add<Animator>();
     ComponentRegistry::Add<AudioSource>();

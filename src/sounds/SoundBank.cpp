@@ -25,6 +25,8 @@ struct Recipe {
     float peak;  // 0 for music: leave the loop's own level and its seam alone
 };
 
+// The music loops come first.
+constexpr size_t musicLoopCount = 2;
 constexpr std::array<Recipe, 27> recipes = {{
     {"audioBackgrond", MusicLoops::RunTheme, 0.0f},
     {"audioRoadBonus", MusicLoops::BonusTheme, 0.0f},
@@ -54,6 +56,9 @@ constexpr std::array<Recipe, 27> recipes = {{
     {"audioEatItem", InterfaceSounds::EatItem, 0.8f},
     {"audioHorn", ChaserSounds::Horn, 0.85f},
 }};
+static_assert(recipes[musicLoopCount - 1].peak == 0.0f && recipes[musicLoopCount].peak > 0.0f,
+              "the music loops come first");
+
 constexpr size_t gameClipCount = 24;
 
 constexpr std::array<std::string_view, recipes.size()> names = [] {
@@ -145,18 +150,20 @@ std::vector<AudioClipRef> SoundBank::All() {
 }
 
 void SoundBank::PrepareInBackground() {
-    // Two workers for the life of the process, one per music loop (the loops are most of the
-    // work): the first goes on forwards through the effects, the second backwards, so the lot
-    // is ready in about half the time on two cores and the menu's sounds come early. The clips
-    // are named before they start, so nobody waits for them but a reader of samples not yet
-    // made. At exit the workers are asked to stop and finish just the clip in hand; a clip they
-    // leave is made by whoever needs it. They touch nothing but the clips.
+    // Two workers for the life of the process: one makes the two music loops (most of the
+    // work), the run theme first and the bonus road's after it, which no one hears for minutes;
+    // the other makes every effect, so the menu's sounds come early. One loop at a time keeps
+    // the start-up peak of memory down: a loop's float layers are tens of megabytes until it is
+    // mixed down. The clips are named before they start, so nobody waits for them but a reader
+    // of samples not yet made. At exit the workers are asked to stop and finish just the clip in
+    // hand; a clip they leave is made by whoever needs it. They touch nothing but the clips.
     Clips();
-    static std::jthread forwards([](std::stop_token stop) {
-        for (size_t i = 0; i < recipes.size() && !stop.stop_requested(); ++i) Shared(i)->Prepare();
+    static std::jthread music([](std::stop_token stop) {
+        for (size_t i = 0; i < musicLoopCount && !stop.stop_requested(); ++i) Shared(i)->Prepare();
     });
-    static std::jthread backwards([](std::stop_token stop) {
-        Shared(1)->Prepare();
-        for (size_t i = recipes.size(); i-- > 2 && !stop.stop_requested();) Shared(i)->Prepare();
+    static std::jthread effects([](std::stop_token stop) {
+        for (size_t i = musicLoopCount; i < recipes.size() && !stop.stop_requested(); ++i) {
+            Shared(i)->Prepare();
+        }
     });
 }

@@ -53,7 +53,12 @@ PhysicsBody::PhysicsBody(Rigidbody& body, std::span<Collider* const> solids)
     freezeBuilt = body.freezeRotation;
     massBuilt = body.mass;
 
-    compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
+    // With its children in a bounding-box tree, the compound meets other compounds through
+    // Bullet's compound-compound pair test. Without it, each child's box is tested against the
+    // other body's with no tolerance, and a body resting on the ground (its box exactly on the
+    // ground's) lost its contact for a step whenever rounding lifted it clear: it fell a few
+    // millimetres and read as leaving the ground and landing again every second or so.
+    compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/true);
     for (size_t i = 0; i < parts.size(); ++i) {
         Collider& part = *parts[i];
         glm::vec3 scale = AbsoluteScale(part.GetTransform());

@@ -51,6 +51,65 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     if (emptyVertexArray) glDeleteVertexArrays(1, &emptyVertexArray);
+    ReleaseMultisampleTarget();
+}
+
+void Renderer::SetMultisampling(int wanted) {
+    samples = wanted > 1 ? wanted : 0;
+    if (samples == 0) ReleaseMultisampleTarget();
+}
+
+void Renderer::ReleaseMultisampleTarget() {
+    if (multisample.framebuffer) glDeleteFramebuffers(1, &multisample.framebuffer);
+    if (multisample.color) glDeleteRenderbuffers(1, &multisample.color);
+    if (multisample.depth) glDeleteRenderbuffers(1, &multisample.depth);
+    multisample = {};
+}
+
+bool Renderer::BindMultisampleTarget() {
+    if (multisample.framebuffer && multisample.size == targetSize &&
+        multisample.samples == samples) {
+        glBindFramebuffer(GL_FRAMEBUFFER, multisample.framebuffer);
+        return true;
+    }
+    ReleaseMultisampleTarget();
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    int count = std::min(samples, static_cast<int>(most));
+    glGenFramebuffers(1, &multisample.framebuffer);
+    glGenRenderbuffers(1, &multisample.color);
+    glGenRenderbuffers(1, &multisample.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, multisample.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_RGBA8, targetSize.x, targetSize.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, multisample.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_DEPTH_COMPONENT24, targetSize.x,
+                                     targetSize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, multisample.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              multisample.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              multisample.depth);
+    if (count < 2 || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        spdlog::warn(
+            "render: no multisampled framebuffer of {} samples on this GL; edges stay "
+            "unsmoothed",
+            samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ReleaseMultisampleTarget();
+        samples = 0;
+        return false;
+    }
+    multisample.size = targetSize;
+    multisample.samples = samples;
+    return true;
+}
+
+void Renderer::ResolveMultisampleTarget() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, targetSize.x, targetSize.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool Renderer::Initialize() {
@@ -68,9 +127,24 @@ bool Renderer::Initialize() {
     particleMesh = std::make_shared<Mesh>("Particles");
     particleMesh->vertices.reserve(4096);
     particleMesh->indices.reserve(6144);
-    transparentQueue.reserve(1024);
     cameraOrder.reserve(8);
     ready = true;
+    return true;
+}
+
+bool Renderer::BuildLit(LitProgram& program, const char* name, const char* defines) {
+    const std::string head = std::string("#version 330 core\n") + defines;
+    if (!program.program.Build(name, (head + Shaders::litVertex).c_str(),
+                               (head + Shaders::litFragment).c_str())) {
+        return false;
+    }
+    ShaderProgram& p = program.program;
+    program.uniforms = {
+        p.Location("uModel"),       p.Location("uViewProjection"), p.Location("uCameraPosition"),
+        p.Location("uBend"),        p.Location("uLightDirection"), p.Location("uLightColor"),
+        p.Location("uAmbientSky"),  p.Location("uAmbientGround"),  p.Location("uColor"),
+        p.Location("uVertexColor"), p.Location("uEmissive"),       p.Location("uUnlit"),
+        p.Location("uTexture"),     p.Location("uFogColor"),       p.Location("uFog")};
     return true;
 }
 
@@ -78,20 +152,13 @@ bool Renderer::BuildPrograms() {
     if (programs != Programs::notBuilt) return programs == Programs::built;
     // Compiling costs milliseconds (more with a software GL driver): paid by the first frame
     // that draws the world rather than by the launch's first frame.
-    if (!lit.Build("lit", Shaders::litVertex, Shaders::litFragment) ||
+    if (!BuildLit(lit[plain], "lit", "") ||
+        !BuildLit(lit[textured], "lit textured", "#define TEXTURED\n") ||
         !sky.Build("sky", Shaders::skyVertex, Shaders::skyFragment)) {
         spdlog::error("render: the 3D shaders do not run on this GL; only the interface is drawn");
         programs = Programs::failed;
         return false;
     }
-    litUniforms = {lit.Location("uModel"),          lit.Location("uViewProjection"),
-                   lit.Location("uCameraPosition"), lit.Location("uBend"),
-                   lit.Location("uLightDirection"), lit.Location("uLightColor"),
-                   lit.Location("uAmbientSky"),     lit.Location("uAmbientGround"),
-                   lit.Location("uColor"),          lit.Location("uVertexColor"),
-                   lit.Location("uEmissive"),       lit.Location("uUnlit"),
-                   lit.Location("uTextured"),       lit.Location("uTexture"),
-                   lit.Location("uFogColor"),       lit.Location("uFog")};
     skyUniforms = {sky.Location("uInverseViewProjection"), sky.Location("uZenith"),
                    sky.Location("uHorizon"), sky.Location("uFogColor"), sky.Location("uRotation")};
     programs = Programs::built;
@@ -101,6 +168,8 @@ bool Renderer::BuildPrograms() {
 void Renderer::Render(World& world) {
     stats = {};
     if (!ready) return;
+    bool multisampled =
+        samples > 0 && targetSize.x > 0 && targetSize.y > 0 && BindMultisampleTarget();
     glViewport(0, 0, targetSize.x, targetSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -112,7 +181,11 @@ void Renderer::Render(World& world) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->ListedOrder() < b->ListedOrder();
     });
+    // Other drawing (the interface) changes programs and textures between frames.
+    litInUse = -1;
+    boundTexture = 0;
     for (Camera* camera : cameraOrder) DrawCamera(*camera);
+    if (multisampled) ResolveMultisampleTarget();
 }
 
 void Renderer::DrawCamera(Camera& camera) {
@@ -135,10 +208,7 @@ void Renderer::DrawCamera(Camera& camera) {
     if (!BuildPrograms()) return;
 
     float aspect = static_cast<float>(pixels.z) / static_cast<float>(pixels.w);
-    frame.view = camera.ViewMatrix();
-    frame.tanHalfWidth = std::tan(glm::radians(camera.fieldOfView) * 0.5f) * aspect;
-    frame.sideSlack = std::sqrt(1.0f + frame.tanHalfWidth * frame.tanHalfWidth);
-    glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * frame.view;
+    glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -147,15 +217,16 @@ void Renderer::DrawCamera(Camera& camera) {
     // Meshes wind counter-clockwise seen from outside in a right-handed sense; the left-handed
     // projection mirrors that on screen.
     glFrontFace(GL_CW);
-    lit.Use();
     SetFrameUniforms(camera, viewProjection);
-    DrawOpaque(camera);
+    queue.Gather(*registry, *settings, camera, aspect);
+    stats.culled += queue.Culled();
+    DrawQueue(queue.Opaque());
     if (camera.clear == CameraClear::sky) DrawSky(viewProjection);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawShadows(camera);
-    DrawTransparent();
+    DrawQueue(queue.Transparent());
     DrawParticles(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -169,22 +240,38 @@ void Renderer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProje
         lightColor = Rgb(light->color) * light->intensity;
         break;
     }
-    lit.Set(litUniforms.viewProjection, viewProjection);
-    lit.Set(litUniforms.cameraPosition, camera.GetTransform().Position());
-    lit.Set(litUniforms.lightDirection, glm::normalize(lightDirection));
-    lit.Set(litUniforms.lightColor, lightColor);
-    lit.Set(litUniforms.ambientSky, Rgb(settings->ambientSky));
-    lit.Set(litUniforms.ambientGround, Rgb(settings->ambientGround));
-    lit.Set(litUniforms.fogColor, Rgb(settings->fogColor));
-    lit.Set(litUniforms.fog,
-            glm::vec3(settings->fogStart, settings->fogEnd, settings->fog ? 1.0f : 0.0f));
-    lit.SetInt(litUniforms.texture, 0);
+    for (int kind : {plain, textured}) {
+        LitProgram& program = lit[kind];
+        const LitUniforms& u = program.uniforms;
+        const ShaderProgram& p = program.program;
+        p.Use();
+        p.Set(u.viewProjection, viewProjection);
+        p.Set(u.cameraPosition, camera.GetTransform().Position());
+        p.Set(u.lightDirection, glm::normalize(lightDirection));
+        p.Set(u.lightColor, lightColor);
+        p.Set(u.ambientSky, Rgb(settings->ambientSky));
+        p.Set(u.ambientGround, Rgb(settings->ambientGround));
+        p.Set(u.fogColor, Rgb(settings->fogColor));
+        p.Set(u.fog, glm::vec3(settings->fogStart, settings->fogEnd, settings->fog ? 1.0f : 0.0f));
+        p.SetInt(u.texture, 0);
+        program.lastValid = false;  // the bend may have changed with the settings
+    }
+    litInUse = textured;
+}
+
+void Renderer::UseLit(LitKind kind) {
+    if (litInUse == kind) return;
+    lit[kind].program.Use();
+    litInUse = kind;
+    ++stats.stateChanges;
 }
 
 void Renderer::DrawSky(const glm::mat4& viewProjection) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     sky.Use();
+    litInUse = -1;
+    ++stats.stateChanges;
     sky.Set(skyUniforms.inverseViewProjection, glm::inverse(viewProjection));
     sky.Set(skyUniforms.zenith, Rgb(settings->skyZenith));
     sky.Set(skyUniforms.horizon, Rgb(settings->skyHorizon));
@@ -195,38 +282,41 @@ void Renderer::DrawSky(const glm::mat4& viewProjection) {
     ++stats.drawCalls;
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    lit.Use();
-}
-
-bool Renderer::Visible(const MeshRenderer& renderer, const Camera& camera) const {
-    const GameObject& object = renderer.GetGameObject();
-    if (!camera.ShowsLayer(object.Layer()) || !renderer.mesh || !renderer.material) return false;
-    // A bounding sphere in view space against the near, far and side planes. The vertical
-    // planes are left out: the bend moves far geometry down the screen.
-    const Transform& transform = object.GetTransform();
-    glm::vec3 scale = glm::abs(transform.LossyScale());
-    float radius = renderer.mesh->boundsRadius * std::max({scale.x, scale.y, scale.z});
-    glm::vec3 center = glm::vec3(frame.view * transform.LocalToWorldMatrix() *
-                                 glm::vec4(renderer.mesh->boundsCenter, 1.0f));
-    if (center.z + radius < camera.nearClip || center.z - radius > camera.farClip) return false;
-    return std::abs(center.x) <= center.z * frame.tanHalfWidth + radius * frame.sideSlack;
 }
 
 void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model,
                         const glm::vec4& tint) {
-    lit.Set(litUniforms.model, model);
-    lit.Set(litUniforms.color, Rgba(material.color) * tint);
-    lit.Set(litUniforms.vertexColor, material.vertexColor ? 1.0f : 0.0f);
-    lit.Set(litUniforms.emissive, Rgb(material.emissive));
-    lit.Set(litUniforms.unlit, material.unlit ? 1.0f : 0.0f);
+    LitKind kind = material.texture ? textured : plain;
+    UseLit(kind);
+    LitProgram& program = lit[kind];
+    const LitUniforms& u = program.uniforms;
+    const ShaderProgram& p = program.program;
+    p.Set(u.model, model);
     bool bent = material.curved && settings->curvedWorld;
-    lit.Set(litUniforms.bend, glm::vec4(settings->bendHorizontal, settings->bendVertical,
-                                        settings->bendBias, bent ? 1.0f : 0.0f));
-    if (material.texture) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures.Get(*material.texture));
+    MaterialState state{Rgba(material.color) * tint,
+                        glm::vec4(Rgb(material.emissive), material.unlit ? 1.0f : 0.0f),
+                        glm::vec4(settings->bendHorizontal, settings->bendVertical,
+                                  settings->bendBias, bent ? 1.0f : 0.0f),
+                        material.vertexColor ? 1.0f : 0.0f};
+    if (!program.lastValid || !(state == program.last)) {
+        p.Set(u.color, state.color);
+        p.Set(u.emissive, glm::vec3(state.emissiveUnlit));
+        p.Set(u.unlit, state.emissiveUnlit.w);
+        p.Set(u.bend, state.bend);
+        p.Set(u.vertexColor, state.vertexColor);
+        program.last = state;
+        program.lastValid = true;
+        ++stats.stateChanges;
     }
-    lit.Set(litUniforms.textured, material.texture ? 1.0f : 0.0f);
+    if (material.texture) {
+        uint32_t texture = textures.Get(*material.texture);
+        if (texture != boundTexture) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
+            ++stats.stateChanges;
+        }
+    }
     mesh.Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
                    nullptr);
@@ -234,28 +324,10 @@ void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     stats.triangles += static_cast<int>(mesh.TriangleCount());
 }
 
-void Renderer::DrawOpaque(const Camera& camera) {
-    transparentQueue.clear();
-    glm::vec3 eye = camera.GetTransform().Position();
-    for (const MeshRenderer* renderer : registry->meshes.Items()) {
-        if (!Visible(*renderer, camera)) continue;
-        const Transform& transform = renderer->GetTransform();
-        if (renderer->material->transparent) {
-            transparentQueue.push_back({renderer, glm::length(transform.Position() - eye)});
-            continue;
-        }
-        DrawMesh(*renderer->mesh, *renderer->material, transform.LocalToWorldMatrix(),
-                 Rgba(renderer->color));
-    }
-}
-
-void Renderer::DrawTransparent() {
-    std::sort(transparentQueue.begin(), transparentQueue.end(),
-              [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
-    for (const Transparent& item : transparentQueue) {
-        const MeshRenderer& renderer = *item.renderer;
-        DrawMesh(*renderer.mesh, *renderer.material, renderer.GetTransform().LocalToWorldMatrix(),
-                 Rgba(renderer.color));
+void Renderer::DrawQueue(const std::vector<RenderQueue::Item>& items) {
+    for (const RenderQueue::Item& item : items) {
+        DrawMesh(*item.renderer->mesh, *item.renderer->material, *item.model,
+                 Rgba(item.renderer->color));
     }
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
@@ -19,6 +21,23 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Whether Mesa may draw on a graphics card: there is a render node to open, and software
+// drawing is not forced.
+bool ExpectsGraphicsCard() {
+    const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (forced && *forced && std::string_view(forced) != "0") return false;
+    std::error_code error;
+    using Entries = std::filesystem::directory_iterator;
+    for (Entries entry("/dev/dri", error); !error && entry != Entries(); entry.increment(error)) {
+        const std::filesystem::path& node = entry->path();
+        if (node.filename().string().starts_with("renderD") &&
+            ::access(node.c_str(), R_OK | W_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
@@ -69,15 +88,19 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    // On X11 the context comes through EGL rather than GLX where the driver offers it: with
-    // Mesa the first frame is on screen about 20 ms sooner (bench/StartupBench.cpp), and EGL
-    // is what the offscreen driver, and so the tests, draw through anyway. A player's own
-    // SDL_VIDEO_X11_FORCE_EGL still decides; where EGL gives no context, GLX does.
+    // On X11 with a graphics card (a render node, software drawing not forced) the context
+    // comes through EGL rather than GLX where the driver offers it: with Mesa the first frame
+    // is on screen sooner (bench/StartupBench.cpp), and EGL is what the offscreen driver, and so
+    // the tests, draw through anyway. With no card Mesa draws in software, and there GLX is the
+    // one that hands each frame to the X server through shared memory: Mesa's EGL writes all of
+    // it down the X socket, several CPU-ms a frame at 1280x720 (scripts/bench-render). A
+    // player's own SDL_VIDEO_X11_FORCE_EGL still decides; where EGL gives no context, GLX does.
     bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
-    if (x11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    bool egl = x11 && ExpectsGraphicsCard();
+    if (egl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     Placement placement = options.place ? options.place(Displays()) : options.placement;
     bool created = made->CreateWithContext(options.title, placement);
-    if (!created && x11) {
+    if (!created && egl) {
         spdlog::info("window: no OpenGL 3.3 context through EGL ({}); trying GLX", SDL_GetError());
         SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
         created = made->CreateWithContext(options.title, placement);

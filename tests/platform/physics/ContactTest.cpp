@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "platform/physics/CapsuleCollider.h"
 
 namespace {
 
@@ -69,6 +70,30 @@ struct TriggerCase {
     // Moves things before each frame.
     std::function<void(Collider& mover)> beforeFrame;
 };
+
+// A runner-like body (a capsule set off from its object, so a compound of one child) standing
+// on the ground for seconds keeps one contact: no exit, no second enter, no sinking.
+TEST(ContactTest, ABodyRestingOnTheGroundStaysInContact) {
+    PhysicsScene scene;
+    scene.Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject* runner = scene.Object("Runner", {0, 0, 0});
+    auto* body = runner->AddComponent<Rigidbody>();
+    body->mass = 60;
+    body->freezeRotation = true;
+    GameObject* shape = scene.world.CreateObject("Shape", runner);
+    shape->GetTransform().SetLocalPosition({0, 1.1f, 0});
+    auto* capsule = shape->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.4f;
+    capsule->height = 2.2f;
+    ContactLog* log = runner->AddComponent<ContactLog>();
+    for (int frame = 0; frame < 400; ++frame) {  // over six seconds at 60 frames a second
+        scene.world.RunFrame(1.0f / 60.0f);
+        if (body->IsSleeping()) body->WakeUp();  // a runner never sleeps
+    }
+    EXPECT_EQ(log->Count("enter"), 1);
+    EXPECT_EQ(log->Count("exit"), 0);
+    EXPECT_GT(runner->GetTransform().Position().y, -0.002f);
+}
 
 TEST(ContactTest, TriggersReportEnterStayAndExitOnBothSides) {
     auto slide = [](Collider& mover) {
