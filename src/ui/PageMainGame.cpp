@@ -236,7 +236,7 @@ void PageMainGame::ResetGame() {
     // The music of the loading scene's sound bank; a scene opened on its own keeps its own clip.
     if (Modules::audioBackgrond)
         Modules::PlayAudioClipLoop(Modules::audioBackgrond, &GetGameObject());
-    musicMuted = false;
+    SetMusicMuted(false);  // a run left from a pause after a focus loss
     if (Animator* animator = CameraAnimator()) {
         animator->SetTrigger("TriReset");
         animator->SetEnabled(true);

@@ -1,10 +1,11 @@
 // The main screen's touch input and its focus and back-key rules, on a bare world: swipe
 // thresholds scaled to the screen and shifted by the sensitivity, the stronger axis, one swipe a
-// press, the double tap's radius and timer, and the pause on a lost focus.
+// press, the double tap's radius and timer, and the pause (and quiet music) on a lost focus.
 #include "ui/PageMainGame.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SystemRegistration.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -77,6 +78,8 @@ protected:
         input().SetScreenSize({480, 800});
         GameObject* camera = world.CreateObject("MainCamera");
         camera->AddComponent<SwipeThresholds>();
+        music = camera->AddComponent<AudioSource>();
+        music->volume = 0.8f;
         page = camera->AddComponent<PageMainGame>();
         world.RunFrame(1.0f / 60.0f);
     }
@@ -90,6 +93,7 @@ protected:
     World world;
     InputSystem inputSystem;
     SystemRegistration inputRegistration = world.AddSystem(inputSystem);
+    AudioSource* music = nullptr;
     PageMainGame* page = nullptr;
 };
 
@@ -159,6 +163,7 @@ TEST_F(PageMainGameTest, LosingTheFocusPausesARunAndNothingElse) {
     EXPECT_EQ(Modules::statusGame, StatusGame::pause);
     EXPECT_EQ(world.Time().timeScale, 0.0f);
     EXPECT_TRUE(page->pausedByFocus);
+    EXPECT_EQ(music->volume, 0.0f) << "the music goes quiet";
     // Without the pause dialog the pause key resumes it.
     input().QueueFocus(true);
     input().QueueKey(KeyCode::p, true);
@@ -168,6 +173,7 @@ TEST_F(PageMainGameTest, LosingTheFocusPausesARunAndNothingElse) {
     EXPECT_EQ(world.Time().timeScale, 1.0f);
     RunSeconds(0.05f);
     EXPECT_FALSE(page->pausedByFocus);
+    EXPECT_FLOAT_EQ(music->volume, 0.8f);
 }
 
 TEST_F(PageMainGameTest, ATimeScaleOfZeroReleasesAHeldPressEveryFrame) {
