@@ -161,12 +161,14 @@ void PageMainGame::ReadKeysAndPad() {
     const Input& input = GetWorld().Services().Get<Input>();
     const StatusGame status = Modules::statusGame;
     if (status == StatusGame::menu) {
-        // Any steering key or pad button starts the run from the menu, as a tap does.
+        // Any steering key or pad button (and the pad's start) starts the run from the menu, as
+        // a tap does.
         const bool start =
             input.GetActionDown(InputAction::moveLeft) ||
             input.GetActionDown(InputAction::moveRight) || input.GetActionDown(InputAction::jump) ||
             input.GetActionDown(InputAction::roll) ||
-            input.GetActionDown(InputAction::hoverboard) || input.GetKeyDown(KeyCode::enter);
+            input.GetActionDown(InputAction::hoverboard) ||
+            input.GetActionDown(InputAction::pause) || input.GetKeyDown(KeyCode::enter);
         const GameObject* menu = containUIMenu.Get();
         if (start && menu && menu->ActiveInHierarchy() && CheckNoMessageShow()) ClickPlayGame(true);
         return;

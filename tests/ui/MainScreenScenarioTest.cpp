@@ -224,4 +224,19 @@ TEST_F(MainScreenScenarioTest, ANewBestScoreIsSavedAndTheRunStillEndsOnAPage) {
     EXPECT_EQ(result.out, "Modules.totalScore=640\nModules.totalCoin=12\n");
 }
 
+// Another page's play button sets autoTapPlay before the reset: the run starts at once, and the
+// flag is spent.
+TEST_F(MainScreenScenarioTest, AutoPlayAtTheResetStartsTheRunAtOnce) {
+    LaunchResult result = Launch(onTheMenu +
+                                 "set Modules.autoTapPlay true\n"
+                                 "call PageMainGame.ResetGame\n"
+                                 "frames 3\n"  // the reset's trigger first, then the swing
+                                 "expect Modules.autoTapPlay false\n"
+                                 "call @MainCamera/Animator.CurrentState\n"
+                                 "seconds 3.4\n"
+                                 "expect Modules.statusGame play\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "@MainCamera/Animator.CurrentState=CameraStart\n");
+}
+
 }  // namespace

@@ -186,4 +186,28 @@ TEST_F(PageMainGameTest, ATimeScaleOfZeroReleasesAHeldPressEveryFrame) {
     EXPECT_EQ(page->oldSwipe, "") << "a finger held through a pause makes no swipe";
 }
 
+TEST_F(PageMainGameTest, AKeyOrAPadButtonStartsTheRunFromTheMenuUnlessADialogIsOpen) {
+    GameObject* menu = world.CreateObject("UIMenu");
+    GameObject* dialog = world.CreateObject("Dialog");
+    page->containUIMenu = menu;
+    page->comingSoonBox = dialog;
+    // A camera without its start animation goes straight to the run (no runner: no walk-in).
+    input().QueueControllerButton(ControllerButton::a, true);
+    RunSeconds(0.05f);
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu) << "a dialog is open";
+    dialog->SetActive(false);
+    input().QueueControllerButton(ControllerButton::a, false);
+    RunSeconds(0.05f);
+    input().QueueControllerButton(ControllerButton::a, true);
+    RunSeconds(0.05f);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_FALSE(menu->ActiveSelf());
+
+    Modules::statusGame = StatusGame::menu;
+    menu->SetActive(true);
+    input().QueueKey(KeyCode::enter, true);
+    RunSeconds(0.05f);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
 }  // namespace
