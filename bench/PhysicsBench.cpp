@@ -1,7 +1,9 @@
 // One physics step of a run: a capsule runner on the track, 200 track colliders around it
 // (floor tiles and side walls, static; ten kinematic, sliding toward the runner and wrapping
 // round, five of them coin triggers that pass through the runner's lane). Reports the step's
-// mean and 99th-percentile time in microseconds and allocations per step, which must be 0.
+// mean and 99th-percentile time in microseconds and allocations per step, Bullet's counted
+// too: ours must be 0; Bullet's compound collision algorithm still allocates when two rigidbody
+// bodies (compound shapes) first meet, about 0.05 a step here.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

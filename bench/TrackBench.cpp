@@ -9,6 +9,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/widgets/Text.h"
 #include "state/GameSetup.h"
 #include "state/Modules.h"
@@ -79,6 +80,9 @@ void BM_TrackPlayFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(allocations) /
                                      static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["score"] = Modules::scorePlayer;
+    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    state.counters["bodies"] = static_cast<double>(physics.BodyCount());
+    state.counters["parked"] = static_cast<double>(physics.ParkedBodyCount());
     Modules::ResetToDefaults();
 }
 // Arg: coins in each lane's line on every segment.

@@ -36,6 +36,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world, const LaunchOptions& 
     made->ApplyAntiAliasing();
     world.Services().Get<Input>().SetScreenSize(made->window->DrawableSize());
     made->controllersStarted = !made->window->IsOffscreen() && SdlInput::StartControllers();
+    made->rememberedFullscreen = made->window->CurrentPlacement().fullscreen;
     made->rendererRegistration = world.AddSystem(made->renderer);
     made->interfaceRegistration = world.AddSystem(made->interface);  // drawn over the world
     return made;
@@ -84,6 +85,15 @@ void GameWindow::ApplyAntiAliasing() {
     renderer.SetMultisampling(SamplesFor(preference, window->IsSoftwareRenderer()));
 }
 
+void GameWindow::RememberFullscreenChange() {
+    // F11 or the settings: saved when it happens, so a crash does not lose the player's choice.
+    // Size and position are saved at close; they change in drags of many frames.
+    bool fullscreen = window->CurrentPlacement().fullscreen;
+    if (fullscreen == rememberedFullscreen) return;
+    rememberedFullscreen = fullscreen;
+    RememberPlacement();
+}
+
 void GameWindow::RememberPlacement() {
     if (window->IsOffscreen()) return;
     PlayerPrefs& prefs = world.Services().Get<PlayerPrefs>();
@@ -100,6 +110,7 @@ bool GameWindow::RunFrame(float seconds) {
     renderer.SetTargetSize(window->DrawableSize());
     interface.SetTargetSize(window->DrawableSize());
     world.RunFrame(seconds);
+    RememberFullscreenChange();
     window->SwapBuffers();
     if (showsNewScene) {
         // For whoever measures how long a screen takes to appear (bench/StartupBench.cpp).

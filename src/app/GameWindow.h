@@ -56,6 +56,7 @@ private:
     static Window::Placement Place(World& world, const LaunchOptions& options,
                                    const std::vector<Window::Display>& displays);
     void RememberPlacement();
+    void RememberFullscreenChange();
     // Multisampling as the AntiAliasing preference asks (a bad value logged, read as auto).
     void ApplyAntiAliasing();
     // "auto", "on" or "off" for a preference value.
@@ -72,4 +73,5 @@ private:
     std::string sceneOnScreen;  // the scene the last presented frame showed
     FrameTimes frameTimes;      // what each RunFrame took, for the `frametimes` command
     bool controllersStarted = false;
+    bool rememberedFullscreen = false;  // as the preferences last heard it
 };

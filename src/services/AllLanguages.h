@@ -206,6 +206,9 @@ public:
     static constexpr Column<&LanguageTexts::menuAntiAliasing> menuAntiAliasing{};
     static constexpr Column<&LanguageTexts::menuAuto> menuAuto{};
     static constexpr Column<&LanguageTexts::menuSoftwareNote> menuSoftwareNote{};
+    static constexpr Column<&LanguageTexts::playPaused> playPaused{};
+    static constexpr Column<&LanguageTexts::playResume> playResume{};
+    static constexpr Column<&LanguageTexts::playKeysOwned> playKeysOwned{};
     static constexpr ListColumn<&LanguageTexts::heroInfoHero> heroInfoHero{};
     static constexpr ListColumn<&LanguageTexts::heroInfoHoverboard> heroInfoHoverboard{};
     static constexpr ListColumn<&LanguageTexts::shopPackage> shopPackage{};

@@ -152,6 +152,9 @@ constexpr LanguageMessage messages[] = {
     {"menuAntiAliasing", &LanguageTexts::menuAntiAliasing},
     {"menuAuto", &LanguageTexts::menuAuto},
     {"menuSoftwareNote", &LanguageTexts::menuSoftwareNote},
+    {"playPaused", &LanguageTexts::playPaused},
+    {"playResume", &LanguageTexts::playResume},
+    {"playKeysOwned", &LanguageTexts::playKeysOwned},
 };
 
 }  // namespace

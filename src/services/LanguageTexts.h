@@ -188,6 +188,11 @@ struct LanguageTexts {
     std::string menuAntiAliasing;  // says that it applies at the next start
     std::string menuAuto;          // the anti-aliasing's value when the game chooses
     std::string menuSoftwareNote;
+
+    // The pause dialog's title and resume button, and the keys the save-me offer shows.
+    std::string playPaused;
+    std::string playResume;
+    std::string playKeysOwned;
 };
 
 // One factory per edition. gameName is the title quoted by some texts; coinBonusInvite is

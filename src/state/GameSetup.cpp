@@ -48,13 +48,13 @@
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/DesktopSettings.h"
+#include "ui/DialogComponents.h"
 #include "ui/EffectUpScore.h"
 #include "ui/MessageSetting.h"
 #include "ui/NoticeSaveProblem.h"
 #include "ui/PageAchievement.h"
 #include "ui/PageMainGame.h"
 #include "ui/PanelShowUseItem.h"
-#include "ui/SaveMeStandIn.h"
 #include "ui/SettingTabs.h"
 #include "ui/SwipeThresholds.h"
 #include "ui/UpdateCountTime.h"
@@ -115,7 +115,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<SwipeThresholds>();
     ComponentRegistry::Add<PageMainGame>();
     ComponentRegistry::Add<PageAchievement>();
-    ComponentRegistry::Add<SaveMeStandIn>();
+    DialogComponents::Register();
 }
 
 void RegisterAssets(AssetLibrary& assets) {

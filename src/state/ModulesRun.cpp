@@ -23,6 +23,7 @@
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
+#include "ui/ADSController.h"
 
 namespace {
 
@@ -82,11 +83,14 @@ bool OpenPage(const Ref<GameObject>& container) {
     return true;
 }
 
-// The advertising layer is not part of the game yet: an interstitial is only counted and said.
+// Through the advert layer when the scene has one; counted either way.
 void ShowInterstitial() {
     ++Modules::interstitialsRequested;
-    spdlog::info("adverts: an interstitial would show now ({} asked for so far)",
-                 Modules::interstitialsRequested);
+    if (ADSController* ads = ADSController::Instance()) {
+        ads->ShowInterstitial();
+    } else {
+        spdlog::info("adverts: no advert layer in this scene for the interstitial");
+    }
 }
 
 void PlayParticles(GameObject* effect) {

@@ -17,11 +17,20 @@
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
+#include "ui/ADSController.h"
 
 namespace {
 
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (GameObject* found = object.Get()) found->SetActive(active);
+}
+
+// A dialog whose component stays on an active object hides its child "Box"; a plain one itself.
+void HideDialog(const Ref<GameObject>& dialog) {
+    GameObject* object = dialog.Get();
+    if (!object) return;
+    GameObject* box = object->FindChild("Box");
+    (box ? box : object)->SetActive(false);
 }
 
 void SetNumber(const Ref<Text>& label, int value) {
@@ -223,11 +232,11 @@ void PageMainGame::Start() {
 }
 
 void PageMainGame::ResetGame() {
-    // The advert layer prepares its interstitial here once the game has one.
+    if (ADSController* ads = ADSController::Instance()) ads->RequestInterstitial(false);
     if (GameObject* effect = parSpeedFly.Get()) {
         if (auto* particles = effect->GetComponent<ParticleSystem>()) particles->Stop();
     }
-    SetActive(rateBox, false);
+    HideDialog(rateBox);
     SetActive(containUIMenu, true);
     SetActive(containUIPlay, false);
     if (GameObject* coins = Modules::textCoinPlay.Get()) {
@@ -319,7 +328,7 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
     } else {
         StartMainGame();  // a camera without its start animation starts at once
     }
-    SetActive(rateBox, false);
+    HideDialog(rateBox);
     SetActive(containUIMenu, false);
 }
 

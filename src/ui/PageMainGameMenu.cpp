@@ -21,16 +21,16 @@ void SetActive(const Ref<GameObject>& object, bool active) {
     if (GameObject* found = object.Get()) found->SetActive(active);
 }
 
-// A dialog that keeps its component on an object that stays active shows and hides a box of its
-// own: that box is what counts as open.
+// A dialog that keeps its component on an object that stays active shows and hides a child
+// named "Box" (or the box its component names): that box is what counts as open.
 bool DialogShown(const Ref<GameObject>& dialog) {
     GameObject* object = dialog.Get();
     if (!object) return false;
     if (auto* settings = object->GetComponent<MessageSetting>()) return settings->IsShown();
     if (auto* chooser = object->GetComponent<MessageListLanguage>()) {
-        GameObject* box = chooser->box.Get();
-        return box ? box->ActiveInHierarchy() : object->ActiveInHierarchy();
+        if (GameObject* box = chooser->box.Get()) return box->ActiveInHierarchy();
     }
+    if (GameObject* box = object->FindChild("Box")) return box->ActiveInHierarchy();
     return object->ActiveSelf();
 }
 
@@ -167,7 +167,7 @@ void PageMainGame::ButtonOnlineClick() {
 void PageMainGame::ButtonSkisMenuClick() {
     PlayButtonSound();
     if (GameObject* box = getSkisBox.Get()) {
-        box->SendMessage("ShowMessageBox", Value(false), /*requireReceiver=*/false);
+        box->SendMessage("ShowMessageBox", {}, /*requireReceiver=*/false);
         OpenDialog(box);
     } else {
         OpenComingSoon(AllLanguages::menuGetHoverboard[Modules::indexLanguage].c_str());

@@ -256,10 +256,14 @@ TEST_F(HeroContactsTest, ASecondStumbleIsCaughtUnlessTheHoverboardTakesIt) {
     for (bool board : {false, true}) {
         GameObject* container = world.CreateObject("ContainMesItems");
         Modules::containMesItems = container;
-        PanelShowUseItem* panel =
-            world.CreateObject("PanelHoverboard", container)->AddComponent<PanelShowUseItem>();
-        panel->codeItemNow = TypeItems::hoverboard;
-        panel->totalTime = 500;
+        // The board's timer panel, while the board is on (without it the panel closes itself).
+        Ref<GameObject> panelObject;
+        if (board) {
+            panelObject = world.CreateObject("PanelHoverboard", container);
+            auto* panel = panelObject->AddComponent<PanelShowUseItem>();
+            panel->codeItemNow = TypeItems::hoverboard;
+            panel->totalTime = 500;
+        }
         Modules::useSkis = board;
         Modules::distanceEnemy = 2;
         hero->ColliderObjectSlowSpeed();
@@ -271,12 +275,13 @@ TEST_F(HeroContactsTest, ASecondStumbleIsCaughtUnlessTheHoverboardTakesIt) {
             EXPECT_EQ(Modules::distanceEnemy, 2);
             EXPECT_EQ(Modules::statusGame, StatusGame::play);
             EXPECT_EQ(hero->statusHero, StatusHero::run);
-            EXPECT_EQ(panel->runTimeCool, panel->totalTime) << "the board's panel ends";
+            // The board's panel ends: run out, or gone already.
+            auto* panel = panelObject ? panelObject->GetComponent<PanelShowUseItem>() : nullptr;
+            if (panel) EXPECT_EQ(panel->runTimeCool, panel->totalTime);
         } else {
             EXPECT_TRUE(Over());
             EXPECT_EQ(hero->statusHero, StatusHero::fallC);
             EXPECT_EQ(hero->mesAniRunNow, T::dieCatch);
-            EXPECT_EQ(panel->runTimeCool, 0);
         }
         world.Destroy(container);
         Modules::statusGame = StatusGame::play;

@@ -113,14 +113,17 @@ TEST(TestRunScenarioTest, TheJumpRollDodgeTrackIsPassedOnlyWithEachMoveInTime) {
     }
 }
 
-// After a crash the run ends on the results page, whose play button starts the next run at
-// once: a fresh runner in the middle lane, running.
+// After a crash and the offer to continue, the run ends on the results page, whose play button
+// starts the next run at once: a fresh runner in the middle lane, running.
 TEST(TestRunScenarioTest, ThePlayButtonAfterACrashStartsTheNextRun) {
     LaunchResult result = Launch(startRun +
                                  "seconds 5.6\n"  // the crash was half a second ago
                                  "expect Modules.statusGame over\n"
-                                 "seconds 3\n"
-                                 "expect Modules.containAchievement ResultsCanvas\n"
+                                 // The offer to continue runs out; the first run's welcome notice.
+                                 "seconds 5\n"
+                                 "call MessageBonusFirst.ButtonCloseBox\n"
+                                 "frames 30\n"
+                                 "expect @ResultsCanvas.active true\n"
                                  "tap @PlayButton\n"
                                  "frames 2\n"
                                  "expect Modules.statusGame menu\n"  // the camera swings round

@@ -12,6 +12,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/widgets/RectTransform.h"
@@ -25,7 +26,13 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "support/GameContent.h"
+#include "ui/CooldownKey.h"
+#include "ui/CooldownSkis.h"
 #include "ui/DesktopSettings.h"
+#include "ui/MessageBuyKeys.h"
+#include "ui/MessagePauseGame.h"
+#include "ui/MessageRate.h"
+#include "ui/MessageSaveMe.h"
 #include "ui/MessageSetting.h"
 #include "ui/SettingTabs.h"
 
@@ -128,6 +135,14 @@ protected:
         return problems;
     }
 
+    // Runs `open` on the scene's first active T; fails when there is none.
+    template <class T, class Method>
+    void OpenFirst(Method open) {
+        T* dialog = world.FindFirstActive<T>();
+        ASSERT_NE(dialog, nullptr) << T::className;
+        (dialog->*open)();
+    }
+
     PreferencesStore store;
     World world;
     PlayerPrefs* prefs = nullptr;
@@ -215,6 +230,53 @@ TEST_F(LabelsFitTest, EverySettingAndEveryValueItShowsFitsInEveryLanguage) {
             desktop->ButtonAntiAliasing();
         }
     }
+}
+
+// The dialogs around a run, each open with its widest numbers, in each language; the free-reward
+// dialogs both waiting and ready, and the resume countdown.
+TEST_F(LabelsFitTest, EveryDialogOfARunFitsInEveryLanguage) {
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(world.LoadSceneNow("MainGame"));
+    world.RunFrame(0.02f);
+    Modules::totalKey = 99999;
+    Modules::timeSaveMe = 10;  // a price of 1024 keys
+    const LocalDateTime stamp = *LocalDateTime::Parse("2026-12-01 10:00:00");
+    for (int language = 0; language < AllLanguages::listLanguage.Count(); ++language) {
+        Modules::indexLanguage = language;
+        for (bool ready : {false, true}) {
+            Device::OverrideClock(stamp);
+            Modules::SaveNewDateTime("GetKey");
+            Modules::SaveNewDateTime("GetSkis");
+            if (ready) Device::AdvanceClock(60);
+            OpenFirst<MessageSaveMe>(&MessageSaveMe::StartShowMessage);
+            OpenFirst<MessageBuyKeys>(&MessageBuyKeys::StartShowMessage);
+            OpenFirst<MessagePauseGame>(&MessagePauseGame::ShowMessageBox);
+            OpenFirst<MessageRate>(&MessageRate::StartShowMessage);
+            OpenFirst<CooldownKey>(&CooldownKey::ShowMessageBox);
+            OpenFirst<CooldownSkis>(&CooldownSkis::ShowMessageBox);
+            if (Modules::bonusFirstBox) Modules::bonusFirstBox->SetActive(true);
+            world.RunFrame(0.02f);
+            world.RunFrame(0.02f);
+            // The dialogs are up, the free rewards in the state asked for.
+            GameObject* status = world.FindObject("Status");
+            ASSERT_NE(status, nullptr);
+            ASSERT_NE(world.FindObject("OwnedCount"), nullptr);
+            EXPECT_EQ(status->GetComponent<Text>()->text,
+                      ready ? AllLanguages::menuClickView[language]
+                            : AllLanguages::menuPleaseWait[language]);
+            for (const std::string& problem : ShownLabelProblems())
+                ADD_FAILURE() << AllLanguages::listLangShort[language] << (ready ? ", ready" : "")
+                              << ": " << problem;
+        }
+        // The countdown that resumes the run.
+        OpenFirst<MessagePauseGame>(&MessagePauseGame::ButtonCloseClick);
+        world.RunFrame(0.02f);
+        world.RunFrame(0.02f);
+        for (const std::string& problem : ShownLabelProblems())
+            ADD_FAILURE() << AllLanguages::listLangShort[language] << ", countdown: " << problem;
+        world.Time().timeScale = 1.0f;
+    }
+    Device::Reset();
 }
 
 // The check finds a label that does not fit: a text too long for its box even at the smallest

@@ -14,8 +14,9 @@ namespace {
 
 class MainScreenScenarioTest : public ::testing::Test {
 protected:
-    LaunchResult Launch(const std::string& script) {
-        return LaunchGame({"--data-dir", directory.Path().string(), "--seed", "5"}, script);
+    LaunchResult Launch(const std::string& script) { return Launch(script, directory); }
+    static LaunchResult Launch(const std::string& script, const TempDirectory& in) {
+        return LaunchGame({"--data-dir", in.Path().string(), "--seed", "5"}, script);
     }
     TempDirectory directory;
 };
@@ -59,8 +60,14 @@ TEST_F(MainScreenScenarioTest, FromTheMenuThroughATutorialRunAndACrashToTheNextR
                // Standing still in the middle lane, the test course's first barrier ends the run.
                "track test " TARVOLO_SOURCE_DIR
                "/assets/tracks/test/RunnerCourse.json\n"
-               "seconds 10\n"
+               "seconds 6.6\n"
                "expect Modules.statusGame over\n"
+               "call MessageSaveMe.IsShown\n"
+               // The offer runs out; the very first game over brings the welcome notice.
+               "seconds 3.4\n"
+               "call MessageBonusFirst.IsShown\n"
+               "call MessageBonusFirst.ButtonCloseBox\n"
+               "frames 30\n"
                "expect Modules.containAchievement ResultsCanvas\n"
                "expect @ResultsCanvas.active true\n"
                "expect Modules.bonusFirst 1\n"  // the welcome bonus on the very first game over
@@ -84,6 +91,7 @@ TEST_F(MainScreenScenarioTest, FromTheMenuThroughATutorialRunAndACrashToTheNextR
               "@TextGuide/Text.text=Swipe left\n"
               "@TextGuide/Text.text=Swipe right\n"
               "PageMainGame.CheckNoMessageShow=true\n"
+              "MessageSaveMe.IsShown=true\nMessageBonusFirst.IsShown=true\n"
               "PageMainGame.CheckNoMessageShow=true\n");
 
     // The coins of the run's end were saved at once: a new launch reads them back, and the
@@ -109,21 +117,22 @@ TEST_F(MainScreenScenarioTest, TheBackKeyOpensTheSettingsOnTheMenuAndPausesARun)
                                  "call MessageSetting.IsShown\n"
                                  "seconds 2\n"
                                  "expect Modules.statusGame play\n"
-                                 // In a run: a pause that stops time; the key again resumes.
+                                 // In a run: the pause dialog, which stops time.
                                  "key escape\nframes 2\n"
-                                 "expect Modules.statusGame pause\n"
+                                 "call MessagePauseGame.IsShown\n"
                                  "expect Time.timeScale 0\n"
                                  "get Modules.scorePlayer\n"
                                  "frames 30\n"
                                  "get Modules.scorePlayer\n"
-                                 "key p\nframes 2\n"
+                                 // The pause dialog's resume counts 3-2-1, then the run goes on.
+                                 "call MessagePauseGame.ButtonCloseClick\nseconds 4\n"
                                  "expect Modules.statusGame play\n"
                                  "expect Time.timeScale 1\n");
     ASSERT_EQ(result.status, 0) << result.err;
     std::string out = result.out;
     EXPECT_EQ(out.substr(0, out.find("Modules.scorePlayer")),
               "MessageSetting.IsShown=true\nMessageSetting.IsShown=false\n"
-              "MessageSetting.IsShown=false\n");
+              "MessageSetting.IsShown=false\nMessagePauseGame.IsShown=true\n");
     // Paused, the score stands still.
     size_t first = out.find("Modules.scorePlayer=");
     size_t second = out.find("Modules.scorePlayer=", first + 1);
@@ -145,32 +154,40 @@ TEST_F(MainScreenScenarioTest, EveryMenuButtonOpensSomethingAndAPageStillToComeS
              Case{"ChallengeButton", "CHALLENGE"},
              Case{"ShareButton", "SHARE"},
              Case{"InviteButton", "INVITE FRIENDS"},
-             Case{"RateButton", "RATE US"},
          }) {
+        // A new player each time (the rate request would open on the third launch).
+        TempDirectory fresh;
         LaunchResult result = Launch(onTheMenu + "tap @" + c.button +
-                                     "\nframes 20\n"
-                                     "call PageMainGame.CheckNoMessageShow\n"
-                                     "get @Title/Text.text\n"
-                                     "tap @OkButton\nframes 30\n"
-                                     "call PageMainGame.CheckNoMessageShow\n"
-                                     "expect Modules.statusGame menu\n");
+                                         "\nframes 20\n"
+                                         "call PageMainGame.CheckNoMessageShow\n"
+                                         "get @Title/Text.text\n"
+                                         "tap @OkButton\nframes 30\n"
+                                         "call PageMainGame.CheckNoMessageShow\n"
+                                         "expect Modules.statusGame menu\n",
+                                     fresh);
         ASSERT_EQ(result.status, 0) << c.button << "\n" << result.err;
         EXPECT_EQ(result.out, std::string("PageMainGame.CheckNoMessageShow=false\n"
                                           "@Title/Text.text=") +
                                   c.title + "\nPageMainGame.CheckNoMessageShow=true\n")
             << c.button;
     }
-    // The settings button opens the settings; the hoverboard and key counters' buttons say
-    // that their free rewards come later.
+    // The settings button opens the settings, the counters' buttons the free-reward dialogs, the
+    // rate button the rate request.
     LaunchResult result = Launch(onTheMenu +
                                  "tap @SettingButton\nframes 20\n"
                                  "call MessageSetting.IsShown\n"
                                  "call MessageSetting.ButtonCloseMessage\nframes 30\n"
                                  "call PageMainGame.ButtonSkisMenuClick\nframes 20\n"
+                                 "call CooldownSkis.IsShown\n"
+                                 "call CooldownSkis.ButtonCloseClick\nframes 30\n"
+                                 "call PageMainGame.ButtonKeyMenuClick\nframes 20\n"
+                                 "call CooldownKey.IsShown\n"
+                                 "call CooldownKey.ButtonCloseClick\nframes 30\n"
+                                 "tap @RateButton\nframes 20\n"
                                  "call PageMainGame.CheckNoMessageShow\n");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out,
-              "MessageSetting.IsShown=true\n"
+              "MessageSetting.IsShown=true\nCooldownSkis.IsShown=true\nCooldownKey.IsShown=true\n"
               "PageMainGame.CheckNoMessageShow=false\n");
 }
 

@@ -27,11 +27,14 @@ TEST(SettingsWindowTest, FullscreenFromTheSettingsIsRememberedForTheNextLaunch) 
     GameRun run = RunGame(directory, "--window 420x600",
                           std::string(openSystemPage) +
                               "get @SoftwareNote.active\ncall DesktopSettings.ButtonFullscreen\n"
-                              "frames 2\nwindow\nquit\n");
+                              "frames 2\nwindow\nprefs get WindowPlacement\nquit\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("@SoftwareNote.active=true"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("window 420x600@"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(" fullscreen, "), std::string::npos) << run.output;
+    // Saved at once, not only when the window closes: a crash does not lose it.
+    EXPECT_NE(run.output.find("WindowPlacement=420x600@"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.rfind(" fullscreen\n"), std::string::npos) << run.output;
 
     // (With no window manager, as here, SDL cannot make the window cover the screen: only what
     // it reports is looked at.)
@@ -58,9 +61,12 @@ TEST(SettingsWindowTest, TheQuitButtonClosesTheWindow) {
     std::ofstream(directory / "script.txt")
         << "frames 200\ncall MessageSetting.OpenSetting\nframes 30\ntap 345 138\n";
     // A window that failed to close would keep the test waiting: a minute is plenty.
-    std::string command = "timeout 60 " + std::string(TARVOLO_EXECUTABLE) +
-                          " --window 540x960 --data-dir " + (directory / "data").string() +
-                          " --script " + (directory / "script.txt").string() + " > " +
+    // The software GL driver keeps what it compiled until the process ends; under the leak
+    // checker that reads as the game's leak (as RunGame says).
+    std::string command = "ASAN_OPTIONS=${ASAN_OPTIONS}:detect_leaks=0 timeout 60 " +
+                          std::string(TARVOLO_EXECUTABLE) + " --window 540x960 --data-dir " +
+                          (directory / "data").string() + " --script " +
+                          (directory / "script.txt").string() + " > " +
                           (directory / "output.txt").string() + " 2>&1";
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));

@@ -28,6 +28,10 @@ void Collider::OnDisable() {
     if (PhysicsWorld* physics = PhysicsWorld::Find(GetWorld())) physics->RemoveCollider(*this);
 }
 
+void Collider::OnDestroy() {
+    if (PhysicsWorld* physics = PhysicsWorld::Find(GetWorld())) physics->ForgetComponent(*this);
+}
+
 uint64_t Collider::HashFloats(uint64_t hash, const float* values, size_t count) {
     // FNV-1a over the bits: any change of any value changes the hash in practice.
     constexpr uint64_t prime = 1099511628211ull;

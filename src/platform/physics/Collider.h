@@ -34,6 +34,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     // Folds floats into a running hash, for ShapeHash.
     static uint64_t HashFloats(uint64_t hash, const float* values, size_t count);
 
@@ -42,10 +43,10 @@ private:
     friend class PhysicsBody;
     friend class ContactTracker;
 
-    PhysicsBody* body = nullptr;  // the physics body this collider is part of, while it is
-    int childIndex = 0;           // its place in that body's compound shape
-    uint64_t id = 0;              // unique within the physics world while it is registered
-    uint64_t builtHash = 0;       // ShapeHash, center, isTrigger and scale the body was built with
+    PhysicsBody* body = nullptr;        // the physics body this collider is part of, while it is
+    PhysicsBody* parkedBody = nullptr;  // its own body (not a rigidbody's) while that is parked
+    int childIndex = 0;                 // its place in that body's compound shape
+    uint64_t id = 0;                    // unique within the physics world while it is registered
 };
 
 // Concrete colliders derive from ColliderOf<T>, which names the class as Component<T> does.

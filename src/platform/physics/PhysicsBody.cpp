@@ -47,7 +47,6 @@ Placement PhysicsBody::RelativePlacement(const GameObject& object, const GameObj
 
 PhysicsBody::PhysicsBody(Rigidbody& body, std::span<Collider* const> solids)
     : owner(body.GetGameObject()), rigidbody(&body), parts(solids.begin(), solids.end()) {
-    const Transform& transform = owner.GetTransform();
     layer = LayerOf(owner);
     kinematicBuilt = body.isKinematic;
     freezeBuilt = body.freezeRotation;
@@ -63,14 +62,12 @@ PhysicsBody::PhysicsBody(Rigidbody& body, std::span<Collider* const> solids)
         Collider& part = *parts[i];
         glm::vec3 scale = AbsoluteScale(part.GetTransform());
         placements.push_back(RelativePlacement(part.GetGameObject(), owner));
+        partHashes.push_back(BuildHash(part));
         const Placement& placement = placements.back();
         shapes.emplace_back(part.MakeShape(scale));
         glm::vec3 offset = placement.position + placement.rotation * (part.center * scale);
         compound->addChildShape(btTransform(ToBullet(placement.rotation), ToBullet(offset)),
                                 shapes.back().get());
-        part.body = this;
-        part.childIndex = static_cast<int>(i);
-        part.builtHash = BuildHash(part);
     }
 
     float mass = 0.0f;
@@ -91,34 +88,16 @@ PhysicsBody::PhysicsBody(Rigidbody& body, std::span<Collider* const> solids)
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
     auto* made = new btRigidBody(info);
     object.reset(made);
-
-    // A body rebuilt mid-flight keeps its physics pose rather than the blended drawn one.
-    bool keepsPose = body.hasPose && transform.Position() == body.writtenPosition &&
-                     transform.Rotation() == body.writtenRotation;
-    btTransform pose =
-        keepsPose ? btTransform(ToBullet(body.currentRotation), ToBullet(body.currentPosition))
-                  : TransformPose();
-    made->setWorldTransform(pose);
-    made->setInterpolationWorldTransform(pose);
-    if (!keepsPose) {
-        body.hasPose = true;
-        body.previousPosition = body.currentPosition = body.writtenPosition = transform.Position();
-        body.previousRotation = body.currentRotation = body.writtenRotation = transform.Rotation();
-    }
     if (body.isKinematic) {
         made->setCollisionFlags(made->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        made->setActivationState(DISABLE_DEACTIVATION);
     } else {
-        made->setLinearVelocity(ToBullet(body.velocity));
-        made->setAngularVelocity(ToBullet(body.angularVelocity));
-        body.syncedVelocity = body.velocity;
-        body.syncedAngularVelocity = body.angularVelocity;
         if (body.freezeRotation) made->setAngularFactor(0.0f);
         // Gravity is handed over every step, by the body's own flag.
         made->setFlags(made->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     }
     made->setUserPointer(this);
-    body.body = this;
+    StartMotion();
+    Attach();
 }
 
 PhysicsBody::PhysicsBody(Collider& collider, Rigidbody* followed)
@@ -126,6 +105,7 @@ PhysicsBody::PhysicsBody(Collider& collider, Rigidbody* followed)
       follows(followed),
       lone(&collider) {
     builtScale = AbsoluteScale(collider.GetTransform());
+    loneHash = BuildHash(collider);
     layer = LayerOf(collider.GetGameObject());
     triggerBuilt = collider.isTrigger;
     shapes.emplace_back(collider.MakeShape(builtScale));
@@ -135,18 +115,129 @@ PhysicsBody::PhysicsBody(Collider& collider, Rigidbody* followed)
         followed ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (collider.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
-    if (followed) object->setActivationState(DISABLE_DEACTIVATION);
-    object->setWorldTransform(TransformPose());
     object->setUserPointer(this);
-    collider.body = this;
-    collider.childIndex = 0;
-    collider.builtHash = BuildHash(collider);
+    StartLone();
+    Attach();
 }
 
 PhysicsBody::~PhysicsBody() {
-    if (rigidbody) rigidbody->body = nullptr;
-    if (lone) lone->body = nullptr;
-    for (Collider* part : parts) part->body = nullptr;
+    Detach();
+    PhysicsBody*& slot = ParkedSlot();
+    if (slot == this) slot = nullptr;
+}
+
+void PhysicsBody::Attach() {
+    if (rigidbody) rigidbody->body = this;
+    if (lone) {
+        lone->body = this;
+        lone->childIndex = 0;
+    }
+    for (size_t i = 0; i < parts.size(); ++i) {
+        parts[i]->body = this;
+        parts[i]->childIndex = static_cast<int>(i);
+    }
+}
+
+void PhysicsBody::Detach() {
+    // Only pointers at this body: a collider may be part of another body by now.
+    if (rigidbody && rigidbody->body == this) rigidbody->body = nullptr;
+    if (lone && lone->body == this) lone->body = nullptr;
+    for (Collider* part : parts) {
+        if (part->body == this) part->body = nullptr;
+    }
+}
+
+void PhysicsBody::StartMotion() {
+    Rigidbody& body = *rigidbody;
+    btRigidBody& made = *BulletRigidBody();
+    const Transform& transform = owner.GetTransform();
+    // A body rebuilt mid-flight keeps its physics pose rather than the blended drawn one.
+    bool keepsPose = body.hasPose && transform.Position() == body.writtenPosition &&
+                     transform.Rotation() == body.writtenRotation;
+    btTransform pose =
+        keepsPose ? btTransform(ToBullet(body.currentRotation), ToBullet(body.currentPosition))
+                  : TransformPose();
+    made.setWorldTransform(pose);
+    made.setInterpolationWorldTransform(pose);
+    if (!keepsPose) {
+        body.hasPose = true;
+        body.previousPosition = body.currentPosition = body.writtenPosition = transform.Position();
+        body.previousRotation = body.currentRotation = body.writtenRotation = transform.Rotation();
+    }
+    made.clearForces();
+    made.setDeactivationTime(0.0f);
+    if (kinematicBuilt) {
+        made.setLinearVelocity(btVector3(0, 0, 0));
+        made.setAngularVelocity(btVector3(0, 0, 0));
+        made.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        made.setLinearVelocity(ToBullet(body.velocity));
+        made.setAngularVelocity(ToBullet(body.angularVelocity));
+        body.syncedVelocity = body.velocity;
+        body.syncedAngularVelocity = body.angularVelocity;
+        made.forceActivationState(ACTIVE_TAG);
+    }
+    made.setInterpolationLinearVelocity(made.getLinearVelocity());
+    made.setInterpolationAngularVelocity(made.getAngularVelocity());
+}
+
+void PhysicsBody::StartLone() {
+    btTransform pose = TransformPose();
+    object->setWorldTransform(pose);
+    object->setInterpolationWorldTransform(pose);
+    object->forceActivationState(follows ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+}
+
+void PhysicsBody::Park(btOverlappingPairCache& pairs, btDispatcher& dispatcher, size_t spot) {
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    proxy->m_collisionFilterGroup = 0;
+    proxy->m_collisionFilterMask = 0;
+    // Bullet keeps pairs until the boxes part: they go now, so contacts and triggers exit.
+    pairs.removeOverlappingPairsContainingProxy(proxy, &dispatcher);
+    // Asleep: not integrated, and with no pairs nothing wakes it. (Bullet would still work
+    // out the velocity of a kinematic body that is not asleep, every step.)
+    object->forceActivationState(ISLAND_SLEEPING);
+    // Out of the way too, on a row of spots far below the world, so that the broadphase never
+    // finds its box among the bodies in play (Bullet still updates every box every step).
+    constexpr float spacing = 50.0f;
+    constexpr size_t spots = 256;
+    float along = spacing * static_cast<float>(spot % spots);
+    btTransform away(btQuaternion::getIdentity(), btVector3(along, -10000.0f, 0));
+    object->setWorldTransform(away);
+    object->setInterpolationWorldTransform(away);
+    Detach();
+    parked = true;
+}
+
+void PhysicsBody::Unpark() {
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    proxy->m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
+    proxy->m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+    parked = false;
+    if (rigidbody) {
+        StartMotion();
+    } else {
+        StartLone();
+    }
+    Attach();
+}
+
+PhysicsBody*& PhysicsBody::ParkedSlot() {
+    return rigidbody ? rigidbody->parkedBody : lone->parkedBody;
+}
+
+bool PhysicsBody::Matches(const Rigidbody& body, std::span<Collider* const> solids) const {
+    return rigidbody == &body &&
+           std::equal(parts.begin(), parts.end(), solids.begin(), solids.end()) && !Changed();
+}
+
+bool PhysicsBody::Matches(const Collider& collider, const Rigidbody* followed) const {
+    return lone == &collider && follows == followed && !Changed();
+}
+
+bool PhysicsBody::Names(const Behaviour& component) const {
+    if (rigidbody == &component || follows == &component || lone == &component) return true;
+    return std::find(parts.begin(), parts.end(), &component) != parts.end();
 }
 
 PhysicsBody* PhysicsBody::Of(const btCollisionObject* bulletObject) {
@@ -190,10 +281,10 @@ bool PhysicsBody::Changed() const {
                       rigidbody->freezeRotation != freezeBuilt || rigidbody->mass != massBuilt)) {
         return true;
     }
-    if (lone) return BuildHash(*lone) != lone->builtHash;
+    if (lone) return BuildHash(*lone) != loneHash;
     for (size_t i = 0; i < parts.size(); ++i) {
         const Collider& part = *parts[i];
-        if (BuildHash(part) != part.builtHash) return true;
+        if (BuildHash(part) != partHashes[i]) return true;
         // A collider below the body that moved within it (the body's own never does).
         if (&part.GetGameObject() != &owner &&
             RelativePlacement(part.GetGameObject(), owner) != placements[i]) {

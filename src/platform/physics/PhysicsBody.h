@@ -4,18 +4,22 @@
 // holds the solid colliders of its object and of the descendants no nearer rigidbody claims, or
 // a collider of its own: a static collider, or a trigger following the rigidbody above it.
 // Its owner is the rigidbody's object, or the static collider's. Built from the components'
-// fields and rebuilt by PhysicsWorld when they change; it never outlives the components it
-// names, because disabling any of them removes every body of the owner.
+// fields and rebuilt by PhysicsWorld when they change. Disabling any component it names takes it
+// out of play: it is parked (kept in the Bullet world, meeting nothing, seen by no query) and
+// taken back, with no allocation, when the same build is wanted again. Destroying any component
+// it names destroys it, so it never outlives them.
 #include <memory>
 #include <span>
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+class Behaviour;
 class Collider;
 class GameObject;
 class Rigidbody;
@@ -62,6 +66,25 @@ public:
 
     // Whether the components' fields, scale or layer differ from what it was built with.
     bool Changed() const;
+    // Whether it is what a build of this rigidbody with these solid colliders, or of this lone
+    // collider following `follows`, would make now.
+    bool Matches(const Rigidbody& body, std::span<Collider* const> solids) const;
+    bool Matches(const Collider& collider, const Rigidbody* follows) const;
+    // Whether it names the component (as its rigidbody, followed rigidbody or a collider).
+    bool Names(const Behaviour& component) const;
+
+    // Parking: out of play but kept. Park drops its pairs and makes it meet nothing and be seen
+    // by no query (its broadphase filter group and mask are 0) nor simulated (asleep), and puts
+    // it at parking spot `spot` far from the world; its components no longer point at it.
+    // Unpark puts it back as a new build would be, pose and motion from the components; the
+    // caller then has the broadphase look for its pairs.
+    bool IsParked() const { return parked; }
+    void Park(btOverlappingPairCache& pairs, btDispatcher& dispatcher, size_t spot);
+    void Unpark();
+    // The component's pointer to this body while it is parked: the rigidbody's for a
+    // rigidbody's body, the collider's for a lone collider. Each has room for one.
+    PhysicsBody*& ParkedSlot();
+    size_t parkedIndex = 0;  // its place in the physics world's list of parked bodies
     // Puts static, kinematic and following bodies where their Transforms say; moves a dynamic
     // body only when game code moved its Transform.
     void Place();
@@ -77,6 +100,13 @@ private:
     // From local fields only, so that it reads the same while the ancestor moves.
     static Placement RelativePlacement(const GameObject& object, const GameObject& ancestor);
     btTransform TransformPose() const;
+    // Points the components at this body, as built.
+    void Attach();
+    void Detach();
+    // A rigidbody's body: pose, velocities and activation from the rigidbody, as at a build.
+    void StartMotion();
+    // A lone collider: placed where its Transform is, active.
+    void StartLone();
     void WritePose(const glm::vec3& position, const glm::quat& rotation);
 
     GameObject& owner;
@@ -85,13 +115,16 @@ private:
     Collider* lone = nullptr;           // the collider of a lone body
     std::vector<Collider*> parts;       // a rigidbody's colliders, by compound child index
     std::vector<Placement> placements;  // each part's object in the owner's frame, as built
+    std::vector<uint64_t> partHashes;   // each part's BuildHash, as built
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCollisionObject> object;
     glm::vec3 builtScale{1.0f};  // a lone collider's object scale, as built
+    uint64_t loneHash = 0;       // a lone collider's BuildHash, as built
     int layer = 0;
     bool triggerBuilt = false;
     bool kinematicBuilt = false;
     bool freezeBuilt = false;
     float massBuilt = 0.0f;
+    bool parked = false;
 };

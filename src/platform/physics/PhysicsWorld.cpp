@@ -36,10 +36,17 @@ bool BodiesMeet(const PhysicsBody& a, const PhysicsBody& b, const LayerMasks& ma
     return (a.IsTrigger() || b.IsTrigger()) && (a.HasRigidbody() || b.HasRigidbody());
 }
 
+// Bullet's own filter test, which our callbacks replace: a parked body has group and mask 0.
+bool FiltersPass(const btBroadphaseProxy* proxy0, const btBroadphaseProxy* proxy1) {
+    return (proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) != 0 &&
+           (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) != 0;
+}
+
 struct MatrixFilter : btOverlapFilterCallback {
     const LayerMasks* masks = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                  btBroadphaseProxy* proxy1) const override {
+        if (!FiltersPass(proxy0, proxy1)) return false;
         PhysicsBody* a = BodyOf(proxy0);
         PhysicsBody* b = BodyOf(proxy1);
         return a && b && BodiesMeet(*a, *b, *masks);
@@ -48,7 +55,7 @@ struct MatrixFilter : btOverlapFilterCallback {
 
 bool QueryAccepts(const btBroadphaseProxy* proxy, uint32_t layerMask, QueryTriggers triggers) {
     PhysicsBody* body = BodyOf(proxy);
-    if (!body || !(layerMask & (1u << body->Layer()))) return false;
+    if (!body || body->IsParked() || !(layerMask & (1u << body->Layer()))) return false;
     return triggers == QueryTriggers::collide || !body->IsTrigger();
 }
 
@@ -104,8 +111,10 @@ struct PhysicsWorld::Impl {
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);
         dynamics.setGravity(ToBullet(gravity));
         bodies.reserve(1024);
+        parked.reserve(1024);
         changed.reserve(256);
         colliders.reserve(16);
+        triggers.reserve(16);
     }
 
     btDefaultCollisionConfiguration configuration;
@@ -116,10 +125,12 @@ struct PhysicsWorld::Impl {
     MatrixFilter filter;
     LayerMasks layerMasks;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
-    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in play
+    std::vector<std::unique_ptr<PhysicsBody>> parked;  // out of play, each at its parkedIndex
     std::vector<Ref<GameObject>> changed;  // objects whose bodies are built anew before use
     size_t changedDone = 0;                // how many of them this pass has rebuilt
     std::vector<Collider*> colliders;      // scratch for a rebuild
+    std::vector<Collider*> triggers;       // scratch for a rebuild's triggers
     ContactTracker contacts;
     uint64_t nextColliderId = 1;
 };
@@ -131,7 +142,9 @@ PhysicsWorld::~PhysicsWorld() {
     registration.Reset();
     impl->contacts.Clear();
     for (auto& body : impl->bodies) impl->dynamics.removeCollisionObject(&body->Bullet());
+    for (auto& body : impl->parked) impl->dynamics.removeCollisionObject(&body->Bullet());
     impl->bodies.clear();
+    impl->parked.clear();
 }
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
@@ -165,8 +178,8 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
-    // Bullet keeps the pairs it already has: bodies are built anew so every pair is looked at
-    // again under the new matrix.
+    // Bullet keeps the pairs it already has: bodies are parked and taken back (their fields
+    // did not change) so every pair is looked at again under the new matrix.
     for (auto& body : impl->bodies) MarkChanged(body->Owner());
 }
 
@@ -181,6 +194,10 @@ size_t PhysicsWorld::BodyCount() const {
     return impl->bodies.size();
 }
 
+size_t PhysicsWorld::ParkedBodyCount() const {
+    return impl->parked.size();
+}
+
 // ---- bodies ---------------------------------------------------------------------------------
 
 void PhysicsWorld::AddCollider(Collider& collider) {
@@ -192,7 +209,12 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     collider.id = 0;
     if (collider.body) {
         GameObject& owner = collider.body->Owner();
-        RemoveBodiesOf(owner);
+        // Switched off, its body waits to be taken back; destroyed, it goes.
+        if (collider.GetGameObject().IsDestroying()) {
+            RemoveBodiesOf(owner);
+        } else {
+            ParkBodiesOf(owner);
+        }
         MarkChanged(owner);
     }
 }
@@ -205,13 +227,26 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rigidbody) {
 void PhysicsWorld::RemoveRigidbody(Rigidbody& rigidbody) {
     rigidbody.registered = false;
     GameObject& object = rigidbody.GetGameObject();
-    RemoveBodiesOf(object);
+    if (object.IsDestroying()) {
+        RemoveBodiesOf(object);
+    } else {
+        ParkBodiesOf(object);
+    }
     // Its colliders, below it too, become static or join a rigidbody further up.
     std::vector<Collider*>& colliders = impl->colliders;
     colliders.clear();
     object.GetComponentsInChildren(colliders, /*includeInactive=*/true);
     for (Collider* collider : colliders) MarkChanged(collider->GetGameObject());
     MarkChanged(object);
+}
+
+void PhysicsWorld::ForgetComponent(Behaviour& component) {
+    // Parked bodies only: bodies in play were removed when the component was disabled.
+    for (size_t i = impl->parked.size(); i-- > 0;) {
+        if (i < impl->parked.size() && impl->parked[i]->Names(component)) {
+            DestroyParked(*impl->parked[i]);
+        }
+    }
 }
 
 void PhysicsWorld::MarkChanged(GameObject& object) {
@@ -230,6 +265,64 @@ void PhysicsWorld::RemoveBodiesOf(GameObject& object) {
         impl->dynamics.removeCollisionObject(&body->Bullet());
         return true;
     });
+}
+
+void PhysicsWorld::ParkBodiesOf(GameObject& object) {
+    for (auto& body : impl->bodies) {
+        if (&body->Owner() == &object) Park(body);
+    }
+    std::erase(impl->bodies, nullptr);
+}
+
+void PhysicsWorld::Park(std::unique_ptr<PhysicsBody>& body) {
+    // One parked body per component slot: an older one is a build nobody will ask for again.
+    if (PhysicsBody* older = body->ParkedSlot()) DestroyParked(*older);
+    body->Park(*impl->broadphase.getOverlappingPairCache(), impl->dispatcher, impl->parked.size());
+    body->ParkedSlot() = body.get();
+    body->parkedIndex = impl->parked.size();
+    impl->parked.push_back(std::move(body));
+}
+
+std::unique_ptr<PhysicsBody> PhysicsWorld::TakeParked(PhysicsBody& body) {
+    auto& parked = impl->parked;
+    size_t index = body.parkedIndex;
+    std::unique_ptr<PhysicsBody> taken = std::move(parked[index]);
+    if (index + 1 != parked.size()) {
+        parked[index] = std::move(parked.back());
+        parked[index]->parkedIndex = index;
+    }
+    parked.pop_back();
+    taken->ParkedSlot() = nullptr;
+    return taken;
+}
+
+void PhysicsWorld::DestroyParked(PhysicsBody& body) {
+    std::unique_ptr<PhysicsBody> taken = TakeParked(body);
+    impl->dynamics.removeCollisionObject(&taken->Bullet());
+}
+
+void PhysicsWorld::AddBody(std::unique_ptr<PhysicsBody> body) {
+    if (body->BulletRigidBody()) {
+        impl->dynamics.addRigidBody(body->BulletRigidBody(), btBroadphaseProxy::DefaultFilter,
+                                    btBroadphaseProxy::AllFilter);
+    } else {
+        impl->dynamics.addCollisionObject(&body->Bullet(), btBroadphaseProxy::DefaultFilter,
+                                          btBroadphaseProxy::AllFilter);
+    }
+    impl->bodies.push_back(std::move(body));
+}
+
+void PhysicsWorld::UnparkBody(PhysicsBody& parkedBody) {
+    std::unique_ptr<PhysicsBody> body = TakeParked(parkedBody);
+    body->Unpark();
+    // The broadphase looks for pairs only when a box moves: it is told this one teleported, so
+    // what already overlaps it (a runner standing in a coin shown again) is found at once.
+    btCollisionObject& object = body->Bullet();
+    impl->dynamics.updateSingleAabb(&object);
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    impl->broadphase.setAabbForceUpdate(proxy, proxy->m_aabbMin, proxy->m_aabbMax,
+                                        &impl->dispatcher);
+    impl->bodies.push_back(std::move(body));
 }
 
 void PhysicsWorld::ApplyChanges() {
@@ -277,6 +370,24 @@ void GatherColliders(GameObject& object, bool descend, std::vector<Collider*>& o
     }
 }
 
+// Puts the solid colliders first and the triggers after them, each in their order, and returns
+// where the triggers begin. std::stable_partition would allocate a buffer every time.
+std::vector<Collider*>::iterator SolidsFirst(std::vector<Collider*>& colliders,
+                                             std::vector<Collider*>& triggers) {
+    triggers.clear();
+    size_t solids = 0;
+    for (Collider* collider : colliders) {
+        if (collider->isTrigger) {
+            triggers.push_back(collider);
+        } else {
+            colliders[solids++] = collider;
+        }
+    }
+    auto triggersBegin = colliders.begin() + static_cast<std::ptrdiff_t>(solids);
+    std::copy(triggers.begin(), triggers.end(), triggersBegin);
+    return triggersBegin;
+}
+
 }  // namespace
 
 bool PhysicsWorld::IsRegistered(const Collider& collider) {
@@ -291,7 +402,7 @@ void PhysicsWorld::Rebuild(GameObject& changedObject) {
     // A collider below a rigidbody is part of that body: the body is what is built anew.
     Rigidbody* rigidbody = NearestRigidbody(changedObject);
     GameObject& object = rigidbody ? rigidbody->GetGameObject() : changedObject;
-    RemoveBodiesOf(object);
+    ParkBodiesOf(object);
     if (object.IsDestroying() || !object.ActiveInHierarchy()) return;
     std::vector<Collider*>& colliders = impl->colliders;
     colliders.clear();
@@ -301,30 +412,32 @@ void PhysicsWorld::Rebuild(GameObject& changedObject) {
     for (Collider* collider : colliders) {
         if (!collider->body) continue;
         GameObject& previousOwner = collider->body->Owner();
-        RemoveBodiesOf(previousOwner);
+        ParkBodiesOf(previousOwner);
         MarkChanged(previousOwner);
     }
 
-    auto add = [&](std::unique_ptr<PhysicsBody> body) {
-        if (body->BulletRigidBody()) {
-            impl->dynamics.addRigidBody(body->BulletRigidBody(), 1, -1);
-        } else {
-            impl->dynamics.addCollisionObject(&body->Bullet(), 1, -1);
-        }
-        impl->bodies.push_back(std::move(body));
-    };
+    // A parked body built just so is taken back; one built otherwise is destroyed.
+    auto lonesBegin = colliders.begin();
     if (rigidbody) {
         // The rigidbody's shape is its solid colliders; its triggers follow it on their own.
-        auto triggersBegin = std::stable_partition(colliders.begin(), colliders.end(),
-                                                   [](Collider* c) { return !c->isTrigger; });
-        add(std::make_unique<PhysicsBody>(
-            *rigidbody, std::span<Collider* const>(colliders.begin(), triggersBegin)));
-        for (auto it = triggersBegin; it != colliders.end(); ++it) {
-            add(std::make_unique<PhysicsBody>(**it, rigidbody));
+        lonesBegin = SolidsFirst(colliders, impl->triggers);
+        std::span<Collider* const> solids(colliders.begin(), lonesBegin);
+        PhysicsBody* parked = rigidbody->parkedBody;
+        if (parked && parked->Matches(*rigidbody, solids)) {
+            UnparkBody(*parked);
+        } else {
+            if (parked) DestroyParked(*parked);
+            AddBody(std::make_unique<PhysicsBody>(*rigidbody, solids));
         }
-    } else {
-        for (Collider* collider : colliders) {
-            add(std::make_unique<PhysicsBody>(*collider, nullptr));
+    }
+    for (auto it = lonesBegin; it != colliders.end(); ++it) {
+        Collider& collider = **it;
+        PhysicsBody* parked = collider.parkedBody;
+        if (parked && parked->Matches(collider, rigidbody)) {
+            UnparkBody(*parked);
+        } else {
+            if (parked) DestroyParked(*parked);
+            AddBody(std::make_unique<PhysicsBody>(collider, rigidbody));
         }
     }
 }

@@ -19,7 +19,9 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collision.h"
 
+class Behaviour;
 class Collider;
+class PhysicsBody;
 class Rigidbody;
 
 class PhysicsWorld : public FrameSystem {
@@ -59,8 +61,11 @@ public:
     // Places every body where its Transform is now (queries do this themselves).
     void SyncTransforms();
 
-    // Bodies in the Bullet world: one per rigidbody and one per collider not part of one.
+    // Bodies in play: one per rigidbody and one per collider not part of one.
     size_t BodyCount() const;
+    // Bodies of disabled components and inactive objects, kept out of play to be taken back
+    // when they are enabled again as they were.
+    size_t ParkedBodyCount() const;
 
     void AfterFixedStep(World& world) override;
     void AfterFixedSteps(World& world) override;
@@ -70,6 +75,8 @@ public:
     void RemoveCollider(Collider& collider);
     void AddRigidbody(Rigidbody& rigidbody);
     void RemoveRigidbody(Rigidbody& rigidbody);
+    // Called by colliders and rigidbodies as they are destroyed: parked bodies naming them go.
+    void ForgetComponent(Behaviour& component);
     // Whether a component is enabled and known to its physics world.
     static bool IsRegistered(const Collider& collider);
     static bool IsRegistered(const Rigidbody& rigidbody);
@@ -81,6 +88,12 @@ private:
     void ApplyChanges();
     void Rebuild(GameObject& object);
     void RemoveBodiesOf(GameObject& object);
+    void ParkBodiesOf(GameObject& object);
+    void Park(std::unique_ptr<PhysicsBody>& body);
+    std::unique_ptr<PhysicsBody> TakeParked(PhysicsBody& body);
+    void DestroyParked(PhysicsBody& body);
+    void AddBody(std::unique_ptr<PhysicsBody> body);
+    void UnparkBody(PhysicsBody& body);
     void PlaceBodies();
     void Step();
     void CollectContacts();

@@ -56,3 +56,7 @@ void Rigidbody::OnEnable() {
 void Rigidbody::OnDisable() {
     if (PhysicsWorld* physics = PhysicsWorld::Find(GetWorld())) physics->RemoveRigidbody(*this);
 }
+
+void Rigidbody::OnDestroy() {
+    if (PhysicsWorld* physics = PhysicsWorld::Find(GetWorld())) physics->ForgetComponent(*this);
+}

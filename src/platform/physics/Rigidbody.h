@@ -52,15 +52,17 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class PhysicsWorld;
     friend class PhysicsBody;
 
     PhysicsBody* body = nullptr;
-    bool registered = false;         // enabled, and known to the physics world
-    glm::vec3 pendingForce{0.0f};    // newtons, applied over the next fixed step
-    glm::vec3 syncedVelocity{0.0f};  // what the latest step left, to see game code's changes
+    PhysicsBody* parkedBody = nullptr;  // its body while that is parked
+    bool registered = false;            // enabled, and known to the physics world
+    glm::vec3 pendingForce{0.0f};       // newtons, applied over the next fixed step
+    glm::vec3 syncedVelocity{0.0f};     // what the latest step left, to see game code's changes
     glm::vec3 syncedAngularVelocity{0.0f};
     bool sleeping = false;
     bool sleepRequested = false;

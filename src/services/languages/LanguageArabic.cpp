@@ -232,5 +232,9 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
         .menuAuto = "تلقائي",
         .menuSoftwareNote =
             "تُرسم الرسوم دون بطاقة رسوميات: خفّض مستوى المؤثرات لتكون اللعبة أكثر سلاسة.",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "إيقاف مؤقت",
+        .playResume = "استئناف",
+        .playKeysOwned = "مفاتيحك:",
     };
 }

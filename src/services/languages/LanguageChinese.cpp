@@ -204,5 +204,9 @@ LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvi
         .menuAntiAliasing = "抗锯齿\n（下次启动时生效）",
         .menuAuto = "自动",
         .menuSoftwareNote = "当前未使用显卡绘制画面：降低特效可让游戏更流畅。",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "暂停",
+        .playResume = "继续",
+        .playKeysOwned = "你的钥匙：",
     };
 }

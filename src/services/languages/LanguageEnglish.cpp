@@ -213,5 +213,9 @@ LanguageTexts MakeLanguageEnglish(const std::string& gameName, int coinBonusInvi
         .menuAuto = "AUTO",
         .menuSoftwareNote =
             "Graphics are drawn without a graphics card: lower the EFFECTS for a smoother game.",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "PAUSED",
+        .playResume = "RESUME",
+        .playKeysOwned = "YOUR KEYS:",
     };
 }

@@ -220,5 +220,9 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .menuSoftwareNote =
             "Les images sont calculées sans carte graphique : baissez les EFFETS pour un jeu plus "
             "fluide.",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "PAUSE",
+        .playResume = "REPRENDRE",
+        .playKeysOwned = "VOS CLÉS :",
     };
 }

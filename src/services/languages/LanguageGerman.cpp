@@ -221,5 +221,9 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
         .menuSoftwareNote =
             "Die Grafik wird ohne Grafikkarte berechnet: Verringere die EFFEKTE für ein "
             "flüssigeres Spiel.",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "PAUSE",
+        .playResume = "WEITER",
+        .playKeysOwned = "DEINE SCHLÜSSEL:",
     };
 }

@@ -212,5 +212,9 @@ LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInv
         .menuSoftwareNote =
             "グラフィックカードを使わずに描画しています。エフェクトを下げると動きが滑らかになります"
             "。",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "一時停止",
+        .playResume = "再開",
+        .playKeysOwned = "所持しているカギ：",
     };
 }

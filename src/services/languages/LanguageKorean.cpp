@@ -212,5 +212,9 @@ LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvit
         .menuSoftwareNote =
             "그래픽 카드 없이 화면을 그리고 있습니다. 이펙트를 낮추면 더 부드럽게 플레이할 수 "
             "있습니다.",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "일시 정지",
+        .playResume = "계속하기",
+        .playKeysOwned = "보유한 열쇠:",
     };
 }

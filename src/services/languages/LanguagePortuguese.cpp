@@ -218,5 +218,9 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .menuSoftwareNote =
             "Os gráficos são desenhados sem placa de vídeo: reduza os EFEITOS para um jogo mais "
             "fluido.",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "PAUSA",
+        .playResume = "CONTINUAR",
+        .playKeysOwned = "SUAS CHAVES:",
     };
 }

@@ -217,5 +217,9 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
         .menuAuto = "АВТО",
         .menuSoftwareNote =
             "Графика рисуется без видеокарты: уменьшите ЭФФЕКТЫ, чтобы игра шла плавнее.",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "ПАУЗА",
+        .playResume = "ПРОДОЛЖИТЬ",
+        .playKeysOwned = "ВАШИ КЛЮЧИ:",
     };
 }

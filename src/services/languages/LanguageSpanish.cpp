@@ -218,5 +218,9 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .menuSoftwareNote =
             "Los gráficos se dibujan sin tarjeta gráfica: baja los EFECTOS para jugar con más "
             "fluidez.",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "PAUSA",
+        .playResume = "CONTINUAR",
+        .playKeysOwned = "TUS LLAVES:",
     };
 }

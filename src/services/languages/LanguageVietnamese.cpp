@@ -215,5 +215,9 @@ LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusI
         .menuAuto = "TỰ ĐỘNG",
         .menuSoftwareNote =
             "Đồ họa đang được vẽ không qua card đồ họa: hãy giảm HIỆU ỨNG để chơi mượt hơn.",
+        // The pause dialog and the keys the save-me offer shows.
+        .playPaused = "TẠM DỪNG",
+        .playResume = "TIẾP TỤC",
+        .playKeysOwned = "KHÓA CỦA BẠN:",
     };
 }
