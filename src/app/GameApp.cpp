@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/BotCommands.h"
 #include "app/GameWindow.h"
 #include "app/KeyBindings.h"
 #include "app/PlatformCommands.h"
@@ -23,6 +24,7 @@
 #include "platform/store/PreferencesStore.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/UiEventSystem.h"
+#include "runner/BotPlayer.h"
 #include "sounds/SoundBank.h"
 #include "state/GameSetup.h"
 #include "state/SaveLoadData.h"
@@ -115,6 +117,8 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
         return false;
     }
     TrackCommands::Add(*console, *world, *content);
+    BotCommands::Add(*console, *world);
+    BotPlayer::Of(*world).SetEnabled(options.bot);
     if (!world->LoadSceneNow(GameSetup::firstScene)) {
         err << "content error: there is no scene " << GameSetup::firstScene << '\n';
         return false;

@@ -25,6 +25,7 @@ constexpr OptionHelp optionHelp[] = {
     {"--window WxH", "open at W by H points (64 to 16384 each), not the last size"},
     {"--fullscreen", "open the window fullscreen"},
     {"--antialiasing MODE", "smooth edges: auto (not on software GL), on or off; remembered"},
+    {"--bot", "let the bot player drive the runner in every run (console: bot on|off)"},
     {"--setting NAME=VALUE", "override one build setting (saveKey, scoreServer, ...)"},
     {"--help", "print this help and exit"},
     {"--version", "print the version and exit"},
@@ -56,6 +57,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         };
         if (option == "--headless") {
             options.headless = true;
+        } else if (option == "--bot") {
+            options.bot = true;
         } else if (option == "--help" || option == "-h") {
             options.showHelp = true;
         } else if (option == "--version") {

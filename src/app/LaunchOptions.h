@@ -28,6 +28,7 @@ struct LaunchOptions {
     bool fullscreen = false;
     // --antialiasing auto|on|off as the AntiAliasing preference it saves (-1, 1, 0).
     std::optional<int> antiAliasing;
+    bool bot = false;  // the bot player drives the runner from the start
 
     // Reads argv; on a bad option returns nullopt and says why in `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments,

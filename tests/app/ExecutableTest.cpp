@@ -40,7 +40,7 @@ TEST(ExecutableTest, AnswersHelpAndVersionAndRefusesUnknownOptions) {
     Outcome help = RunGame("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--seed", "--frame-dt", "--script",
-                               "--window", "--fullscreen"}) {
+                               "--window", "--fullscreen", "--bot"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     Outcome version = RunGame("--version");

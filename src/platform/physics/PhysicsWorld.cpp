@@ -76,31 +76,43 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     int childIndex = -1;
 };
 
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    OverlapCallback(const btCollisionObject& probe, std::vector<Collider*>& found, uint32_t mask,
-                    QueryTriggers which)
-        : query(probe), results(found), layerMask(mask), triggers(which) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return QueryAccepts(proxy, layerMask, triggers);
-    }
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
-                             int index0, const btCollisionObjectWrapper* wrap1, int,
-                             int index1) override {
-        if (point.getDistance() > 0.0f) return 0;
-        bool firstIsProbe = wrap0->getCollisionObject() == &query;
-        PhysicsBody* body = PhysicsBody::Of(firstIsProbe ? wrap1->getCollisionObject()
-                                                         : wrap0->getCollisionObject());
-        Collider* collider = body ? body->ColliderAt(firstIsProbe ? index1 : index0) : nullptr;
-        if (collider && std::find(results.begin(), results.end(), collider) == results.end()) {
-            results.push_back(collider);
+// The bodies whose boxes meet a query's box, for the exact test that follows.
+struct BoxCandidates : btBroadphaseAabbCallback {
+    BoxCandidates(std::vector<const btCollisionObject*>& found, uint32_t mask, QueryTriggers which)
+        : objects(found), layerMask(mask), triggers(which) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (QueryAccepts(proxy, layerMask, triggers)) {
+            objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         }
-        return 0;
+        return true;
     }
-    const btCollisionObject& query;
-    std::vector<Collider*>& results;
+    std::vector<const btCollisionObject*>& objects;
     uint32_t layerMask;
     QueryTriggers triggers;
 };
+
+// Whether two convex shapes touch or overlap: true at the first contact point found.
+struct TouchResult : btManifoldResult {
+    TouchResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b)
+        : btManifoldResult(a, b) {}
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+        if (depth <= 0.0f) touches = true;
+    }
+    bool touches = false;
+};
+
+// One pair test from the dispatcher's pool, given back at once.
+bool Touches(btCollisionDispatcher& dispatcher, const btDispatcherInfo& info,
+             const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) {
+    btCollisionAlgorithm* algorithm =
+        dispatcher.findAlgorithm(&a, &b, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+    if (!algorithm) return false;
+    TouchResult result(&a, &b);
+    algorithm->processCollision(&a, &b, info, &result);
+    algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(algorithm);
+    return result.touches;
+}
 
 }  // namespace
 
@@ -114,6 +126,7 @@ struct PhysicsWorld::Impl {
         parked.reserve(1024);
         changed.reserve(256);
         colliders.reserve(16);
+        queryCandidates.reserve(256);
         triggers.reserve(16);
     }
 
@@ -130,7 +143,8 @@ struct PhysicsWorld::Impl {
     std::vector<Ref<GameObject>> changed;  // objects whose bodies are built anew before use
     size_t changedDone = 0;                // how many of them this pass has rebuilt
     std::vector<Collider*> colliders;      // scratch for a rebuild
-    std::vector<Collider*> triggers;       // scratch for a rebuild's triggers
+    std::vector<const btCollisionObject*> queryCandidates;  // scratch for OverlapSphere
+    std::vector<Collider*> triggers;                        // scratch for a rebuild's triggers
     ContactTracker contacts;
     uint64_t nextColliderId = 1;
 };
@@ -541,11 +555,43 @@ int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
     results.clear();
     if (!(radius > 0.0f)) return 0;
     SyncTransforms();
+    // Bullet's contactTest builds a compound pair test for every compound body it meets, and
+    // each allocates; the game asks this every frame. Instead the broadphase gives the bodies
+    // whose boxes meet the sphere's, and the sphere is tested against each child shape on its
+    // own, with pair tests from the dispatcher's pool.
+    std::vector<const btCollisionObject*>& candidates = impl->queryCandidates;
+    candidates.clear();
+    BoxCandidates collect(candidates, layerMask, triggers);
+    btVector3 reach(radius, radius, radius);
+    impl->broadphase.aabbTest(ToBullet(center) - reach, ToBullet(center) + reach, collect);
+
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
-    OverlapCallback callback(probe, results, layerMask, triggers);
-    impl->dynamics.contactTest(&probe, callback);
+    const btTransform probePose(btQuaternion::getIdentity(), ToBullet(center));
+    probe.setWorldTransform(probePose);
+    btCollisionObjectWrapper probeWrap(nullptr, &sphere, &probe, probePose, -1, -1);
+    for (const btCollisionObject* object : candidates) {
+        PhysicsBody* body = PhysicsBody::Of(object);
+        if (!body) continue;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const auto* compound =
+            shape->isCompound() ? static_cast<const btCompoundShape*>(shape) : nullptr;
+        int children = compound ? compound->getNumChildShapes() : 1;
+        for (int child = 0; child < children; ++child) {
+            const btCollisionShape* part = compound ? compound->getChildShape(child) : shape;
+            btTransform pose =
+                compound ? object->getWorldTransform() * compound->getChildTransform(child)
+                         : object->getWorldTransform();
+            btCollisionObjectWrapper partWrap(nullptr, part, object, pose, -1, child);
+            if (!Touches(impl->dispatcher, impl->dynamics.getDispatchInfo(), probeWrap, partWrap)) {
+                continue;
+            }
+            Collider* collider = body->ColliderAt(compound ? child : -1);
+            if (collider && std::find(results.begin(), results.end(), collider) == results.end()) {
+                results.push_back(collider);
+            }
+        }
+    }
     return static_cast<int>(results.size());
 }
