@@ -225,9 +225,8 @@ void HeroController::Update() {
     if (at.y < -50.0f || at.x > 10.0f || at.x < -10.0f) {
         Modules::startViewOnline = false;
         Modules::statusGame = StatusGame::over;
-        // The game over itself (coins and best score saved, the result pages) is the run
-        // lifecycle's; until it exists the run just stops here.
         spdlog::info("the runner left the world at {:.2f},{:.2f}: game over", at.x, at.y);
+        Modules::HandleGameOver();
     }
 }
 

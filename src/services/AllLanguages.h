@@ -61,6 +61,7 @@ public:
     static constexpr Column<&LanguageTexts::fontFamilyB> listFontFamilyB{};
     static constexpr Column<&LanguageTexts::menuWaitMoment> menuWaitMoment{};
     static constexpr Column<&LanguageTexts::menuTapToPlay> menuTapToPlay{};
+    static constexpr Column<&LanguageTexts::menuComingSoon> menuComingSoon{};
     static constexpr Column<&LanguageTexts::menuGetFree> menuGetFree{};
     static constexpr Column<&LanguageTexts::menuOn> menuOn{};
     static constexpr Column<&LanguageTexts::menuOff> menuOff{};
@@ -142,6 +143,7 @@ public:
     static constexpr Column<&LanguageTexts::playSaveMe> playSaveMe{};
     static constexpr Column<&LanguageTexts::playSetting> playSetting{};
     static constexpr Column<&LanguageTexts::playGoHome> playGoHome{};
+    static constexpr Column<&LanguageTexts::playScore> playScore{};
     static constexpr Column<&LanguageTexts::playStartIn> playStartIn{};
     static constexpr Column<&LanguageTexts::playKeyNeed> playKeyNeed{};
     static constexpr Column<&LanguageTexts::heroCharacters> heroCharacters{};

@@ -7,6 +7,7 @@ namespace {
 constexpr LanguageMessage messages[] = {
     {"menuWaitMoment", &LanguageTexts::menuWaitMoment},
     {"menuTapToPlay", &LanguageTexts::menuTapToPlay},
+    {"menuComingSoon", &LanguageTexts::menuComingSoon},
     {"menuGetFree", &LanguageTexts::menuGetFree},
     {"menuOn", &LanguageTexts::menuOn},
     {"menuOff", &LanguageTexts::menuOff},
@@ -88,6 +89,7 @@ constexpr LanguageMessage messages[] = {
     {"playSaveMe", &LanguageTexts::playSaveMe},
     {"playSetting", &LanguageTexts::playSetting},
     {"playGoHome", &LanguageTexts::playGoHome},
+    {"playScore", &LanguageTexts::playScore},
     {"playStartIn", &LanguageTexts::playStartIn},
     {"playKeyNeed", &LanguageTexts::playKeyNeed},
     {"heroCharacters", &LanguageTexts::heroCharacters},

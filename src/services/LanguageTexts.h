@@ -18,6 +18,7 @@ struct LanguageTexts {
     // Main menu, dialogs of the menu, settings and sharing.
     std::string menuWaitMoment;
     std::string menuTapToPlay;
+    std::string menuComingSoon;
     std::string menuGetFree;
     std::string menuOn;
     std::string menuOff;
@@ -101,6 +102,7 @@ struct LanguageTexts {
     std::string playSaveMe;
     std::string playSetting;
     std::string playGoHome;
+    std::string playScore;
     std::string playStartIn;
     std::string playKeyNeed;
 

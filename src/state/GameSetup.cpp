@@ -52,10 +52,11 @@
 #include "ui/EffectUpScore.h"
 #include "ui/MessageSetting.h"
 #include "ui/NoticeSaveProblem.h"
+#include "ui/PageAchievement.h"
+#include "ui/PageMainGame.h"
 #include "ui/PanelShowUseItem.h"
 #include "ui/SettingTabs.h"
 #include "ui/SwipeThresholds.h"
-#include "ui/TestRunStarter.h"
 #include "ui/UpdateCountTime.h"
 
 namespace {
@@ -112,7 +113,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<DesktopSettings>();
     ComponentRegistry::Add<SettingTabs>();
     ComponentRegistry::Add<SwipeThresholds>();
-    ComponentRegistry::Add<TestRunStarter>();
+    ComponentRegistry::Add<PageMainGame>();
+    ComponentRegistry::Add<PageAchievement>();
     DialogComponents::Register();
 }
 

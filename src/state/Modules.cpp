@@ -87,6 +87,8 @@ void Modules::Reflect(FieldVisitor& v) {
     v.Field("stepGuide", stepGuide);
     v.Field("totalScoreNow", totalScoreNow);
     v.Field("oldTypeMessage", oldTypeMessage);
+    v.Field("runTimeShowInterstitial", runTimeShowInterstitial);
+    v.Field("interstitialsRequested", interstitialsRequested);
     v.Field("useSkis", useSkis);
     v.Field("usePower", usePower);
     v.Field("useMagnet", useMagnet);
@@ -295,6 +297,15 @@ const StaticMethodTable& Modules::Methods() {
         t.Add("SaveNetworkNameRoom", &Modules::SaveNetworkNameRoom);
         t.Add("SaveBonusWinFirst", &Modules::SaveBonusWinFirst);
         t.Add("SaveNewDateTime", &Modules::SaveNewDateTime);
+        t.Add("ResetGame", &Modules::ResetGame);
+        t.Add("RebornGame", &Modules::RebornGame);
+        t.Add("HandleReborn", &Modules::HandleReborn);
+        t.Add("HandleGameOver", &Modules::HandleGameOver);
+        t.Add("CheckShowAds", &Modules::CheckShowAds);
+        t.Add("UpdateIndexRunTerrain", &Modules::UpdateIndexRunTerrain);
+        t.Add("ShowBonusFirst", &Modules::ShowBonusFirst);
+        t.Add("SetAllowHoverbike", &Modules::SetAllowHoverbike);
+        t.Add("PriceSaveMe", &Modules::PriceSaveMe);
         t.Add("LoadOldDateTime", &Modules::LoadOldDateTime);
         t.Add("SecondsSinceDateTime", &Modules::SecondsSinceDateTime);
         t.Add("SensitivityOffset", &Modules::SensitivityOffset);

@@ -119,6 +119,8 @@ public:
     static inline int stepGuide = 0;
     static inline float totalScoreNow = 0.0f;
     static inline int oldTypeMessage = 2;
+    // Ends of a run since the last interstitial (not saved).
+    static inline int runTimeShowInterstitial = 0;
 
     // ---- power-up flags
     static inline bool useSkis = false;
@@ -342,6 +344,28 @@ public:
     // The game's own integer reader: digits only, no sign; other characters count by their
     // distance from '0' ("-5" reads as -25); wraps at 32 bits; empty is 0.
     static int IntParseFast(const std::string& value);
+
+    // ---- the run lifecycle (ModulesRun.cpp)
+    // Every per-run value back to its start and the run panels hidden: the menu state.
+    static void ResetGame();
+    // The state part of a revival: playing again, power-ups off, one more revival counted.
+    static void RebornGame();
+    // A paid revival: 2^timeSaveMe keys. False (and nothing changed) when keys are short.
+    static bool HandleReborn();
+    // The end of a run: coins and best score saved, the track recorded, the next page opened.
+    static void HandleGameOver();
+    // Every timeShowInterstitial-th end of a run asks for an interstitial.
+    static void CheckShowAds();
+    // Records where the track stood (nothing while the track reports no position).
+    static void UpdateIndexRunTerrain();
+    // The one-time welcome bonus: 5000 coins and the reward hoverboard, with its notice.
+    static void ShowBonusFirst();
+    // Allows or locks the head start, showing the lock on its boost button.
+    static void SetAllowHoverbike(bool valueSet);
+    // The price in keys of the next revival of this run.
+    static int PriceSaveMe();
+    // How many interstitials were asked for (the adverts layer counts them).
+    static inline int interstitialsRequested = 0;
 
     // ---- run-screen panels (ModulesPanels.cpp)
     // A floating "+N" (a copy of panelEffectAddPoint) under `parent` at `location`, gone after

@@ -2,9 +2,7 @@
 // Where the dialogs hand their decisions back to the run: the revival, the end of a run, the
 // welcome bonus, the advert cadence, the track snapshot, the rewards of a video and the main
 // screen's reset. Each is one function here so that the dialogs name the run's operations by
-// their own names; until the run's lifecycle on Modules and the main screen provide them, each
-// does the part the dialogs and their scenarios rely on (keys, price, coins, the bonus notice,
-// the cadence) and logs once what it cannot do yet.
+// their own names; they call the run lifecycle on Modules and the main screen (PageMainGame).
 class GameObject;
 class World;
 
@@ -12,7 +10,7 @@ namespace RunHandBack {
 
 // Pays 2^timeSaveMe keys and continues the run; false (nothing changed) when keys are short.
 bool HandleReborn();
-// Ends the run: the advert cadence, the track snapshot, the run's coins into the wallet.
+// Ends the run: the advert cadence, the track snapshot, coins and best score, the next page.
 void HandleGameOver(World& world);
 // The one-time welcome bonus and its notice (Modules::bonusFirstBox).
 void ShowBonusFirst();
@@ -27,8 +25,5 @@ void ResetMainScreen(World& world);
 void UpdateNeedKeys(World& world, int needKeys);
 // The share-video button's state (no social layer yet: left as it is).
 void SetStatusButShareVideo(GameObject* button);
-
-// Ends of runs counted toward the next interstitial (not saved).
-inline int runTimeShowInterstitial = 0;
 
 }  // namespace RunHandBack

@@ -87,7 +87,6 @@ TEST(BotPlayerTest, PassesEveryTestTrackWithoutACrash) {
         const std::string script =
             "seconds 4\n"
             "set Modules.gameGuide NO\n"
-            "set @TestRunStarter/TestRunStarter.restartDelay 60\n"
             "set Modules.statusGame play\n"
             "call HeroController.ReStart\n"
             "track test " +

@@ -11,6 +11,9 @@ TEST(HeroConsoleTest, SwipesChangeLanesJumpAndRollOnTheStreet) {
     TempDirectory directory;
     LaunchResult result = LaunchGame({"--data-dir", directory.Path().string(), "--seed", "3"},
                                      "seconds 4\n"  // the loading screen opens the street
+                                     // Moves on the spot: no obstacles come.
+                                     "track test " TARVOLO_SOURCE_DIR
+                                     "/assets/tracks/test/Empty.json\n"
                                      "set Modules.gameGuide NO\n"
                                      "set Modules.statusGame play\n"
                                      "call HeroController.ReStart\n"

@@ -1,6 +1,7 @@
-// The whole game driven through its console, as a player would: on the street a key starts the
-// test run, swipes and keys move the runner, obstacles of the test course end the run. The same
-// script on the same seed runs the same way, frame for frame.
+// The whole game driven through its console, as a player would: on the street a key starts a
+// run (the camera's swing and the walk-in), the runner course of the tests is laid out in front
+// of the runner in place of the endless track, swipes and keys move the runner, obstacles of the
+// course end the run. The same script on the same seed runs the same way, frame for frame.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,13 +13,15 @@
 
 namespace {
 
-// The loading screen opens the street, then a key starts the run.
+// The loading screen opens the street, a key starts the run, and once it plays the course is
+// laid out.
 const std::string startRun =
     "seconds 4\n"
     "set Modules.gameGuide NO\n"
     "key enter\n"
-    "frames 1\n"
-    "expect Modules.statusGame play\n";
+    "seconds 3.4\n"
+    "expect Modules.statusGame play\n"
+    "track test " TARVOLO_SOURCE_DIR "/assets/tracks/test/RunnerCourse.json\n";
 
 LaunchResult Launch(const std::string& script, const char* seed = "5",
                     const char* frameSeconds = nullptr) {
@@ -53,7 +56,7 @@ TEST(TestRunScenarioTest, SwipesAndKeysMoveJumpAndRollTheRunner) {
 // seconds in: the crash plays its clip and ends the run, and the track stops.
 TEST(TestRunScenarioTest, ACrashOnTheCoursePlaysItsClipAndEndsTheRun) {
     LaunchResult result = Launch(startRun +
-                                 "seconds 7\n"
+                                 "seconds 5.6\n"  // before the run's end hides the runner
                                  "expect Modules.statusGame over\n"
                                  "expect HeroController.statusHero fallA\n"
                                  "expect HeroController.mesAniRunNow dieFront\n"
@@ -75,10 +78,9 @@ TEST(TestRunScenarioTest, TheJumpRollDodgeTrackIsPassedOnlyWithEachMoveInTime) {
     const std::string track =
         "seconds 4\n"
         "set Modules.gameGuide NO\n"
-        "set Modules.statusGame play\n"
-        "call HeroController.ReStart\n"
-        // A swipe after a crash would start the window's test run again.
-        "set @TestRunStarter/TestRunStarter.restartDelay 60\n"
+        "key enter\n"
+        "seconds 3.4\n"
+        "expect Modules.statusGame play\n"
         "track test " TARVOLO_SOURCE_DIR "/assets/tracks/test/JumpRollDodge.json\n";
     // At 10 x 0.78 units a second the low barrier (30 ahead) arrives after about 3.8 s, the bar
     // (60) after 7.7 s, the block (90) after 11.5 s.
@@ -93,31 +95,39 @@ TEST(TestRunScenarioTest, TheJumpRollDodgeTrackIsPassedOnlyWithEachMoveInTime) {
              Case{"all three", true, true, true, passed},
              Case{"all three at 30 fps", true, true, true, passed, "0.0333333"},
              Case{"all three at 144 fps", true, true, true, passed, "0.0069444"},
+             // Long after that crash the run has ended on the results page.
              Case{"no jump", false, true, true,
-                  "expect Modules.statusGame over\nexpect HeroController.statusHero fallA\n"},
+                  "expect Modules.statusGame over\n"
+                  "expect Modules.containAchievement ResultsCanvas\n"},
              Case{"no roll", true, false, true, "expect Modules.statusGame over\n"},
              Case{"no dodge", true, true, false,
                   "expect Modules.statusGame over\nexpect HeroController.numberLaneOld 0\n"},
          }) {
         std::string script = track + "seconds 3.3\n" + (c.jump ? "swipe up\n" : "") +
                              "seconds 4\n" + (c.roll ? "swipe down\n" : "") + "seconds 3.4\n" +
-                             (c.dodge ? "swipe left\n" : "") + "seconds 4\n" + c.ending;
+                             (c.dodge ? "swipe left\n" : "") +
+                             // Past the block, before a crash there ends the run.
+                             "seconds 1\n" + c.ending;
         LaunchResult result = Launch(script, "5", c.frameSeconds);
         EXPECT_EQ(result.status, 0) << c.what << "\n" << result.err;
     }
 }
 
-// After a crash, once it has been seen, a key starts the course again from its start.
-TEST(TestRunScenarioTest, AKeyAfterACrashStartsTheRunAgain) {
+// After a crash and the offer to continue, the run ends on the results page, whose play button
+// starts the next run at once: a fresh runner in the middle lane, running.
+TEST(TestRunScenarioTest, ThePlayButtonAfterACrashStartsTheNextRun) {
     LaunchResult result = Launch(startRun +
                                  "seconds 5.6\n"  // the crash was half a second ago
                                  "expect Modules.statusGame over\n"
-                                 "key enter\n"
-                                 "frames 1\n"
-                                 "expect Modules.statusGame over\n"  // too soon
-                                 "seconds 2\n"
-                                 "key enter\n"
+                                 // The offer to continue runs out; the first run's welcome notice.
+                                 "seconds 5\n"
+                                 "call MessageBonusFirst.ButtonCloseBox\n"
+                                 "frames 30\n"
+                                 "expect @ResultsCanvas.active true\n"
+                                 "tap @PlayButton\n"
                                  "frames 2\n"
+                                 "expect Modules.statusGame menu\n"  // the camera swings round
+                                 "seconds 3.4\n"
                                  "expect Modules.statusGame play\n"
                                  "expect HeroController.statusHero run\n"
                                  "expect HeroController.numberLaneOld 0\n"
@@ -132,7 +142,7 @@ TEST(TestRunScenarioTest, TheSameScriptOnTheSameSeedRunsTheSameFrameForFrame) {
         {40, "swipe left"}, {100, "key right"}, {150, "swipe up"},
         {210, "key down"},  {250, "key a"},     {280, "key d"},
     };
-    for (int frame = 0; frame < 480; ++frame) {
+    for (int frame = 0; frame < 330; ++frame) {  // the crash comes near frame 300
         for (const auto& [at, input] : inputs) {
             if (frame == at) script += std::string(input) + "\n";
         }

@@ -1,5 +1,5 @@
 // The sequencer on the real game's street: the loading screen builds the pool, the street opens,
-// and a TerrainController on its camera lays the track out where the last run left it, runs it,
+// and the TerrainController on its camera lays the track out where the last run left it, runs it,
 // records it at the run's end and lays the same stretch out again.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include "state/SaveLoadData.h"
 #include "support/GameContent.h"
 #include "track/CreatePoolTerrains.h"
-#include "track/StreetPreview.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
@@ -41,18 +40,20 @@ TEST(TrackInTheGameTest, TheStreetRunsAndComesBackWhereItStopped) {
     ASSERT_FLOAT_EQ(pool->GetPercent(), 1.0f);
 
     // The sequencer alone: the runner would meet the street's obstacles and end the run.
-    world.FindObject("Hero")->SetActive(false);
-    // The street's preview gives its segments back to the track.
-    world.FindObject("Street")->GetComponent<StreetPreview>()->SetEnabled(false);
+    world.RunFrame(1.0f / 60.0f);  // the main screen has made the runner
+    ASSERT_TRUE(Modules::mainCharacter);
+    Modules::mainCharacter->SetActive(false);
     // Every segment may stand under the menu here, so the record keeps the exact point (which
     // segments may is the content's choice, tested with the rules).
     for (const auto& segment : pool->listUseTerrain[0].listTerrain) {
         segment->SetActive(false);
         segment->GetComponent<TerrainInformation>()->supportMenu = true;
     }
-    auto* track = camera->AddComponent<TerrainController>();
+    // The scene's own sequencer, on the first scene alone.
+    auto* track = camera->GetComponent<TerrainController>();
+    ASSERT_NE(track, nullptr);
     track->listIndexScenesNormal = {0};
-    track->numEditSpeed = 40.0f;
+    EXPECT_FLOAT_EQ(track->numEditSpeed, 40.0f);
     world.RunFrame(1.0f / 60.0f);
 
     Modules::gameGuide = "NO";

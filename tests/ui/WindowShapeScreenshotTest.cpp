@@ -204,8 +204,10 @@ TEST_P(WindowShapeScreenshot, TheStreetShowsAnOutlinedTapToPlayClearOfTheRunner)
     const Image& shot = shots->noHero;
     ExpectInside(runner, 0, "runner");
     EXPECT_GT(runner.Height(), shots->height / 8);
-    // "Tap to play": its yellow-white letters in the lower third, under the runner's feet.
-    Box lower{0, shots->height * 2 / 3, shots->width, shots->height};
+    // "Tap to play": its yellow-white letters in the lower third, under the runner's feet and
+    // over the menu's bottom bar (104 units high, with white labels of its own).
+    Box lower{0, shots->height * 2 / 3, shots->width,
+              shots->height - static_cast<int>(std::ceil(Px(108)))};
     // The letters run from white at their tops to warm yellow at their feet.
     auto lightLetter = [](const uint8_t* p) { return p[0] > 235 && p[1] > 200; };
     Box words = BoundsWhere(shot, lower, lightLetter);
@@ -244,11 +246,12 @@ TEST_P(WindowShapeScreenshot, TheStreetShowsAnOutlinedTapToPlayClearOfTheRunner)
     EXPECT_GT(outlined, light * 95 / 100);
     EXPECT_GE(worst, 4.5);
     // The language button stays in the window's top-right corner.
-    Box corner{shots->width * 3 / 4, 0, shots->width, shots->height / 6};
+    // (Left of it, the key counter's teal button ends 182 units from the right edge.)
+    Box corner{shots->width - static_cast<int>(Px(178)), 0, shots->width, shots->height / 6};
     Box button = BoundsOf(shots->street, teal, corner, 3);
-    ExpectSize(button, {100, 44}, "language button");
-    EXPECT_NEAR(button.x1, shots->width - Px(10), 3.0f);
-    EXPECT_NEAR(button.y0, Px(18), 3.0f);
+    ExpectSize(button, {104, 48}, "language button");
+    EXPECT_NEAR(button.x1, shots->width - Px(68), 3.0f);
+    EXPECT_NEAR(button.y0, Px(10), 3.0f);
 }
 
 TEST_P(WindowShapeScreenshot, TheLanguageChooserIsWholeAndMarksTheCurrentLanguage) {

@@ -42,6 +42,7 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
 
         .menuWaitMoment = "لحظة من فضلك...",
         .menuTapToPlay = "انقر للعب",
+        .menuComingSoon = "قريبًا! ستتوفر هذه الصفحة في تحديث قادم.",
         .menuGetFree = "احصل عليه مجانًا!",
         .menuOn = "مفعّل",
         .menuOff = "معطّل",
@@ -137,6 +138,7 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
         .playSaveMe = "أنقذني!",
         .playSetting = "الإعدادات",
         .playGoHome = "الرئيسية",
+        .playScore = "النقاط",
         .playStartIn = "الاستئناف خلال",
         .playKeyNeed = "المفاتيح المطلوبة:",
 

@@ -26,6 +26,7 @@ LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvi
 
         .menuWaitMoment = "请稍候…",
         .menuTapToPlay = "点击开始游戏",
+        .menuComingSoon = "敬请期待！此页面将在后续更新中推出。",
         .menuGetFree = "免费领取！",
         .menuOn = "开",
         .menuOff = "关",
@@ -112,6 +113,7 @@ LanguageTexts MakeLanguageChinese(const std::string& gameName, int coinBonusInvi
         .playSaveMe = "复活！",
         .playSetting = "设置",
         .playGoHome = "主页",
+        .playScore = "得分",
         .playStartIn = "即将继续",
         .playKeyNeed = "所需钥匙：",
 

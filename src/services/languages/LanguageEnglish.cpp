@@ -26,6 +26,7 @@ LanguageTexts MakeLanguageEnglish(const std::string& gameName, int coinBonusInvi
 
         .menuWaitMoment = "Wait a moment...",
         .menuTapToPlay = "Tap to play",
+        .menuComingSoon = "Coming soon! This page arrives in a later update.",
         .menuGetFree = "Get it free!",
         .menuOn = "ON",
         .menuOff = "OFF",
@@ -117,6 +118,7 @@ LanguageTexts MakeLanguageEnglish(const std::string& gameName, int coinBonusInvi
         .playSaveMe = "SAVE ME!",
         .playSetting = "SETTINGS",
         .playGoHome = "HOME",
+        .playScore = "SCORE",
         .playStartIn = "Resume in",
         .playKeyNeed = "NEED KEYS:",
 

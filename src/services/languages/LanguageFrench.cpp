@@ -26,6 +26,7 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
 
         .menuWaitMoment = "Un instant...",
         .menuTapToPlay = "Touchez pour jouer",
+        .menuComingSoon = "Bientôt disponible ! Cette page arrive dans une prochaine mise à jour.",
         .menuGetFree = "C'est gratuit !",
         .menuOn = "OUI",
         .menuOff = "NON",
@@ -123,6 +124,7 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .playSaveMe = "SAUVEZ-MOI !",
         .playSetting = "PARAMÈTRES",
         .playGoHome = "ACCUEIL",
+        .playScore = "SCORE",
         .playStartIn = "Reprise dans",
         .playKeyNeed = "REQUIS :",
 

@@ -26,6 +26,7 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
 
         .menuWaitMoment = "Einen Moment...",
         .menuTapToPlay = "Tippen zum Spielen",
+        .menuComingSoon = "Demnächst! Diese Seite kommt mit einem späteren Update.",
         .menuGetFree = "Gratis holen!",
         .menuOn = "AN",
         .menuOff = "AUS",
@@ -123,6 +124,7 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
         .playSaveMe = "RETTE MICH!",
         .playSetting = "EINSTELLUNGEN",
         .playGoHome = "MENÜ",
+        .playScore = "PUNKTE",
         .playStartIn = "Weiter in",
         .playKeyNeed = "BENÖTIGT:",
 

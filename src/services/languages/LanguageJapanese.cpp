@@ -26,6 +26,7 @@ LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInv
 
         .menuWaitMoment = "少々お待ちください…",
         .menuTapToPlay = "タップしてプレイ",
+        .menuComingSoon = "近日公開！このページは今後のアップデートで追加されます。",
         .menuGetFree = "無料でゲット！",
         .menuOn = "オン",
         .menuOff = "オフ",
@@ -115,6 +116,7 @@ LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInv
         .playSaveMe = "復活する！",
         .playSetting = "設定",
         .playGoHome = "ホーム",
+        .playScore = "スコア",
         .playStartIn = "再開まで",
         .playKeyNeed = "必要なカギ：",
 

@@ -26,6 +26,7 @@ LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvit
 
         .menuWaitMoment = "잠시만 기다려 주세요…",
         .menuTapToPlay = "탭하여 플레이",
+        .menuComingSoon = "곧 제공됩니다! 이 페이지는 이후 업데이트에서 추가됩니다.",
         .menuGetFree = "무료로 받기!",
         .menuOn = "켜짐",
         .menuOff = "꺼짐",
@@ -115,6 +116,7 @@ LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvit
         .playSaveMe = "부활하기",
         .playSetting = "설정",
         .playGoHome = "홈",
+        .playScore = "점수",
         .playStartIn = "재개까지",
         .playKeyNeed = "필요한 열쇠:",
 

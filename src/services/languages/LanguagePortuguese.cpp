@@ -26,6 +26,7 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
 
         .menuWaitMoment = "Só um momento...",
         .menuTapToPlay = "Toque para jogar",
+        .menuComingSoon = "Em breve! Esta página chega em uma próxima atualização.",
         .menuGetFree = "Ganhe grátis!",
         .menuOn = "SIM",
         .menuOff = "NÃO",
@@ -121,6 +122,7 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .playSaveMe = "ME SALVE!",
         .playSetting = "CONFIGURAÇÕES",
         .playGoHome = "INÍCIO",
+        .playScore = "PONTOS",
         .playStartIn = "Continua em",
         .playKeyNeed = "PRECISA:",
 

@@ -26,6 +26,7 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
 
         .menuWaitMoment = "Минутку...",
         .menuTapToPlay = "Нажми, чтобы играть",
+        .menuComingSoon = "Скоро! Эта страница появится в одном из следующих обновлений.",
         .menuGetFree = "Получи бесплатно!",
         .menuOn = "ВКЛ",
         .menuOff = "ВЫКЛ",
@@ -121,6 +122,7 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
         .playSaveMe = "СПАСИ МЕНЯ!",
         .playSetting = "НАСТРОЙКИ",
         .playGoHome = "В МЕНЮ",
+        .playScore = "ОЧКИ",
         .playStartIn = "Продолжение через",
         .playKeyNeed = "НУЖНО:",
 

@@ -26,6 +26,7 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
 
         .menuWaitMoment = "Un momento...",
         .menuTapToPlay = "Toca para jugar",
+        .menuComingSoon = "¡Muy pronto! Esta página llegará en una próxima actualización.",
         .menuGetFree = "¡Consíguelo gratis!",
         .menuOn = "SÍ",
         .menuOff = "NO",
@@ -122,6 +123,7 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .playSaveMe = "¡SÁLVAME!",
         .playSetting = "AJUSTES",
         .playGoHome = "INICIO",
+        .playScore = "PUNTOS",
         .playStartIn = "Continúa en",
         .playKeyNeed = "NECESITAS:",
 

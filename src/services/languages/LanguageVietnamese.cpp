@@ -26,6 +26,7 @@ LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusI
 
         .menuWaitMoment = "Chờ một chút...",
         .menuTapToPlay = "Chạm để chơi",
+        .menuComingSoon = "Sắp ra mắt! Trang này sẽ có trong bản cập nhật sau.",
         .menuGetFree = "Nhận miễn phí!",
         .menuOn = "BẬT",
         .menuOff = "TẮT",
@@ -118,6 +119,7 @@ LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusI
         .playSaveMe = "CỨU TÔI!",
         .playSetting = "CÀI ĐẶT",
         .playGoHome = "MENU",
+        .playScore = "ĐIỂM",
         .playStartIn = "Tiếp tục sau",
         .playKeyNeed = "CẦN KHÓA:",
 

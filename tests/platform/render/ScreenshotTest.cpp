@@ -126,22 +126,23 @@ TEST_F(ScreenshotTest, TheBendMovesTheFarStreetAndLeavesTheNearOneAlone) {
     Image bent = Shot("street.png");
     Image flat = Shot("flat.png");
     EXPECT_GT(ChangedShare(bent, flat, {0, 150, 540, 450}), 0.05);   // far buildings drop
-    EXPECT_LT(MeanDifference(bent, flat, {0, 860, 540, 960}), 1.0);  // the rails at the feet
+    EXPECT_LT(MeanDifference(bent, flat, {0, 680, 540, 840}), 1.0);  // the street at the feet
 }
 
 TEST_F(ScreenshotTest, FogFadesTheDistanceOnly) {
     Image fogged = Shot("street.png");
     Image clear = Shot("clear.png");
-    EXPECT_GT(MeanDifference(fogged, clear, {150, 250, 390, 360}), 8.0);  // the street's end
-    EXPECT_LT(MeanDifference(fogged, clear, {0, 860, 540, 960}), 1.0);
+    EXPECT_GT(MeanDifference(fogged, clear, {420, 280, 540, 380}), 8.0);  // the street's end
+    EXPECT_LT(MeanDifference(fogged, clear, {0, 680, 540, 840}), 1.0);
 }
 
 TEST_F(ScreenshotTest, TheRunnerStandsOnTheStreetAndACameraCanLeaveItsLayerOut) {
     Image street = Shot("street.png");
     Image noHero = Shot("noHero.png");
-    Region runner{220, 580, 320, 770};
+    // The menu's camera looks past the runner's right shoulder down the street.
+    Region runner{200, 390, 340, 660};
     EXPECT_GT(ChangedShare(street, noHero, runner, 24), 0.25);
-    EXPECT_LT(ChangedShare(street, noHero, {0, 0, 540, 560}), 0.001);  // nothing else changes
+    EXPECT_LT(ChangedShare(street, noHero, {0, 0, 540, 370}), 0.001);  // nothing else changes
 }
 
 // Long labels in the two scripts that stress shaping most: Arabic (joined letters, right to left,
