@@ -218,6 +218,11 @@ void HeroController::Update() {
     if (glm::vec3 at = GetTransform().Position(); at.z != 0.0f) {
         GetTransform().SetPosition({at.x, at.y, 0.0f});
     }
+    // Nor does it keep a push along the track: left in the body, it would carry it into the
+    // next obstacle's face every step, to be put back again.
+    if (Rigidbody* body = Body(); body && !body->isKinematic && body->velocity.z != 0.0f) {
+        body->velocity.z = 0.0f;
+    }
     if (Modules::statusGame != StatusGame::play) return;
     glm::vec3 at = GetTransform().Position();
     // Out of the world (fallen through, or off the side past the walls): the run is over at
