@@ -101,6 +101,50 @@ TEST_F(MainScreenScenarioTest, FromTheMenuThroughATutorialRunAndACrashToTheNextR
     EXPECT_EQ(result.out, "Modules.totalCoin=5000\nModules.gameGuide=NO\n");
 }
 
+// The whole loop as a player with three keys plays it: the bot drives a while, a crash, a revival
+// paid with one key, a second crash whose offer (two keys now) is declined, the welcome notice,
+// the results, home, and the next run.
+TEST_F(MainScreenScenarioTest, ABotRunWithAPaidRevivalAndADeclinedOneEndsOnTheResults) {
+    const std::string course =
+        "track test " TARVOLO_SOURCE_DIR "/assets/tracks/test/RunnerCourse.json\n";
+    LaunchResult result = Launch(onTheMenu +
+                                 "set Modules.gameGuide NO\n"
+                                 "set Modules.totalKey 3\n"
+                                 "tap 240 400\n"
+                                 "seconds 3.4\n"
+                                 "expect Modules.statusGame play\n"
+                                 "bot on\n"
+                                 "seconds 20\n"
+                                 "expect Modules.statusGame play\n"
+                                 "bot off\n" +
+                                 course +  // standing still, its first barrier ends the run
+                                 "seconds 6.6\n"
+                                 "expect Modules.statusGame over\n"
+                                 "call MessageSaveMe.IsShown\n"
+                                 "call MessageSaveMe.ButtonSaveMeClick\n"
+                                 "seconds 1\n"
+                                 "expect Modules.statusGame play\n"
+                                 "expect Modules.totalKey 2\n" +
+                                 course +
+                                 "seconds 6.6\n"
+                                 "expect Modules.statusGame over\n"
+                                 "call Modules.PriceSaveMe\n"
+                                 "call MessageSaveMe.PanelOutsideClick\n"
+                                 "seconds 1\n"
+                                 "call MessageBonusFirst.ButtonCloseBox\n"
+                                 "frames 30\n"
+                                 "expect @ResultsCanvas.active true\n"
+                                 "expect Modules.totalKey 2\n"
+                                 "tap @HomeButton\n"
+                                 "frames 2\n"
+                                 "expect Modules.statusGame menu\n"
+                                 "tap 240 400\n"
+                                 "seconds 3.4\n"
+                                 "expect Modules.statusGame play\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "MessageSaveMe.IsShown=true\nModules.PriceSaveMe=2\n");
+}
+
 TEST_F(MainScreenScenarioTest, TheBackKeyOpensTheSettingsOnTheMenuAndPausesARun) {
     LaunchResult result = Launch(onTheMenu +
                                  "set Modules.gameGuide NO\n"
