@@ -7,36 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/ScreenCapture.h"
+#include "support/ImageProbe.h"
 #include "support/RunGame.h"
 
 namespace {
-
-using ScreenCapture::Image;
-
-struct Region {
-    int x0, y0, x1, y1;  // pixels, from the top left, end excluded
-};
-
-struct Rgb {
-    int r, g, b;
-};
 
 constexpr Rgb panelColour{0xff, 0xfa, 0xf0};
 constexpr Rgb teal{0x2a, 0x9d, 0x8f};
 constexpr Rgb ringColour{0xe9, 0xc4, 0x6a};
 
 // The share of a region's pixels close to a colour.
-double Share(const Image& image, Region region, Rgb colour) {
-    long near = 0, count = 0;
-    for (int y = region.y0; y < region.y1; ++y) {
-        for (int x = region.x0; x < region.x1; ++x) {
-            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-            near += std::abs(p[0] - colour.r) < 12 && std::abs(p[1] - colour.g) < 12 &&
-                    std::abs(p[2] - colour.b) < 12;
-            ++count;
-        }
-    }
-    return count ? static_cast<double>(near) / count : 0.0;
+double Share(const Image& image, Box region, Rgb colour) {
+    return ColourShare(image, region, colour, 11);
 }
 
 class DialogsScreenshotTest : public ::testing::Test {
@@ -103,7 +85,7 @@ TEST_F(DialogsScreenshotTest, InLandscapeThePauseDialogStandsWholeInTheMiddle) {
 
 // The ring around the save-me button (236 units square, 40 above the middle) empties.
 TEST_F(DialogsScreenshotTest, TheSaveMeRingEmptiesAsTheOfferRuns) {
-    const Region ring{137, 302, 403, 568};
+    const Box ring{137, 302, 403, 568};
     const double early = Share(Shot("offer-early.png"), ring, ringColour);
     const double late = Share(Shot("offer-late.png"), ring, ringColour);
     EXPECT_GT(early, 0.3);

@@ -10,41 +10,13 @@
 #include <glm/vec2.hpp>
 
 #include "platform/render/ScreenCapture.h"
+#include "support/ImageProbe.h"
 #include "support/RunGame.h"
 
 namespace {
 
-using ScreenCapture::Image;
-
-struct Box {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels from the top left, end excluded
-    int Width() const { return x1 - x0; }
-    int Height() const { return y1 - y0; }
-    bool Empty() const { return x1 <= x0 || y1 <= y0; }
-    bool Inside(const Box& outer) const {
-        return x0 >= outer.x0 && y0 >= outer.y0 && x1 <= outer.x1 && y1 <= outer.y1;
-    }
-};
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The bounds of the pixels of `search` within `tolerance` of a colour (empty if none).
-Box BoundsOf(const Image& image, Rgb c, Box search, int tolerance = 4) {
-    Box found{image.width, image.height, 0, 0};
-    for (int y = search.y0; y < search.y1; ++y) {
-        for (int x = search.x0; x < search.x1; ++x) {
-            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-            if (std::abs(p[0] - c.r) > tolerance || std::abs(p[1] - c.g) > tolerance ||
-                std::abs(p[2] - c.b) > tolerance)
-                continue;
-            found = {std::min(found.x0, x), std::min(found.y0, y), std::max(found.x1, x + 1),
-                     std::max(found.y1, y + 1)};
-        }
-    }
-    return found;
-}
+// How far (in each channel) a pixel may stray from a button's colour and still count as it.
+constexpr int tolerance = 4;
 
 constexpr Rgb ranking{0xe6, 0x39, 0x46}, runners{0x45, 0x7b, 0x9d}, shop{0x2a, 0x9d, 0x8f},
     online{0x83, 0x38, 0xec}, settings{0x26, 0x46, 0x53}, hoverboards{0xe7, 0x6f, 0x51},
@@ -115,17 +87,18 @@ TEST_P(MainScreenScreenshot, TheMenusButtonsAreWholeAtTheirEdges) {
     int lastRight = 0;
     for (auto [colour, what] : {std::pair{ranking, "ranking"}, std::pair{runners, "runners"},
                                 std::pair{shop, "shop"}, std::pair{online, "online"}}) {
-        Box button = BoundsOf(menu, colour, bottom);
+        Box button = BoundsOf(menu, colour, bottom, tolerance);
         ASSERT_FALSE(button.Empty()) << what;
         ExpectSize(button, {108, 76}, what);
         EXPECT_GE(button.x0, lastRight) << what;
         lastRight = button.x1;
     }
     // The settings button in the top-right corner, the hoverboard counter in the top-left.
-    Box gear = BoundsOf(menu, settings, {shots->width * 3 / 4, 0, shots->width, shots->height / 6});
+    Box gear = BoundsOf(menu, settings, {shots->width * 3 / 4, 0, shots->width, shots->height / 6},
+                        tolerance);
     ExpectSize(gear, {48, 48}, "settings");
     EXPECT_NEAR(gear.x1, shots->width - Px(10), 3.0f);
-    Box icon = BoundsOf(menu, hoverboards, {0, 0, shots->width / 4, shots->height / 6});
+    Box icon = BoundsOf(menu, hoverboards, {0, 0, shots->width / 4, shots->height / 6}, tolerance);
     ExpectSize(icon, {38, 38}, "hoverboard icon");
     EXPECT_NEAR(icon.x0, Px(17), 3.0f);
 }
@@ -140,7 +113,7 @@ TEST_P(MainScreenScreenshot, ARunShowsTheHudWithoutTheMenu) {
     // (the coin count beside it has the same colour).
     Box left{shots->width - static_cast<int>(Px(208)), 0, shots->width - static_cast<int>(Px(165)),
              shots->height / 5};
-    Box coin = BoundsOf(play, {0xff, 0xd5, 0x4f}, left);
+    Box coin = BoundsOf(play, {0xff, 0xd5, 0x4f}, left, tolerance);
     ExpectSize(coin, {30, 30}, "coin icon");
 }
 
@@ -149,8 +122,8 @@ TEST_P(MainScreenScreenshot, TheResultsPageIsWholeInTheMiddleWithPlayAndHome) {
     Box panel = BoundsOf(results, paper, Whole(), 3);
     ExpectSize(panel, {400, 420}, "results panel");
     EXPECT_NEAR((panel.x0 + panel.x1) / 2.0f, shots->width / 2.0f, 3.0f);
-    Box play = BoundsOf(results, shop, panel);
-    Box home = BoundsOf(results, runners, panel);
+    Box play = BoundsOf(results, shop, panel, tolerance);
+    Box home = BoundsOf(results, runners, panel, tolerance);
     ExpectSize(play, {170, 72}, "play");
     ExpectSize(home, {170, 72}, "home");
     EXPECT_TRUE(play.Inside(panel));

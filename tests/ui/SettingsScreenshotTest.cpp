@@ -8,44 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/ScreenCapture.h"
+#include "support/ImageProbe.h"
 #include "support/RunGame.h"
 
 namespace {
 
-using ScreenCapture::Image;
-
-struct Region {
-    int x0, y0, x1, y1;  // pixels, from the top left, end excluded
-};
-
-// The share of pixels of a region that differ by more than `threshold` in some channel.
-double ChangedShare(const Image& a, const Image& b, Region region, int threshold = 40) {
-    long changed = 0, count = 0;
-    for (int y = region.y0; y < region.y1; ++y) {
-        for (int x = region.x0; x < region.x1; ++x) {
-            size_t at = (static_cast<size_t>(y) * a.width + x) * 4;
-            bool differs = false;
-            for (int c = 0; c < 3; ++c)
-                differs |= std::abs(int(a.rgba[at + c]) - int(b.rgba[at + c])) > threshold;
-            changed += differs;
-            ++count;
-        }
-    }
-    return count ? static_cast<double>(changed) / count : 0.0;
-}
-
 // The share of a region's pixels close to the panel's colour (#fffaf0).
-double PanelShare(const Image& image, Region region) {
-    long near = 0, count = 0;
-    for (int y = region.y0; y < region.y1; ++y) {
-        for (int x = region.x0; x < region.x1; ++x) {
-            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-            near += std::abs(p[0] - 0xff) < 12 && std::abs(p[1] - 0xfa) < 12 &&
-                    std::abs(p[2] - 0xf0) < 12;
-            ++count;
-        }
-    }
-    return count ? static_cast<double>(near) / count : 0.0;
+double PanelShare(const Image& image, Box region) {
+    return ColourShare(image, region, {0xff, 0xfa, 0xf0}, 11);
 }
 
 class SettingsScreenshotTest : public ::testing::Test {
@@ -81,7 +51,7 @@ protected:
 };
 
 // Inside the panel, which covers the street whole: the same whatever the street looks like.
-constexpr Region panel{30, 60, 510, 890};
+constexpr Box panel{30, 60, 510, 890};
 
 TEST_F(SettingsScreenshotTest, TheGamePageMatchesItsReference) {
     Image shot = Shot("game.png");

@@ -11,64 +11,17 @@
 #include <glm/vec2.hpp>
 
 #include "platform/render/ScreenCapture.h"
+#include "support/ImageProbe.h"
 #include "support/RunGame.h"
 
 namespace {
-
-using ScreenCapture::Image;
-
-struct Box {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels from the top left, end excluded
-    int Width() const { return x1 - x0; }
-    int Height() const { return y1 - y0; }
-    bool Empty() const { return x1 <= x0 || y1 <= y0; }
-    bool Overlaps(const Box& other) const {
-        return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
-    }
-};
-
-struct Rgb {
-    int r, g, b;
-};
-
-const uint8_t* Pixel(const Image& image, int x, int y) {
-    return &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-}
-
-bool Near(const uint8_t* p, Rgb c, int tolerance) {
-    return std::abs(p[0] - c.r) <= tolerance && std::abs(p[1] - c.g) <= tolerance &&
-           std::abs(p[2] - c.b) <= tolerance;
-}
-
-// The bounds of the pixels of `search` that `pick` picks (empty if none).
-template <class Pick>
-Box BoundsWhere(const Image& image, Box search, Pick pick) {
-    Box found{image.width, image.height, 0, 0};
-    for (int y = search.y0; y < search.y1; ++y) {
-        for (int x = search.x0; x < search.x1; ++x) {
-            if (!pick(Pixel(image, x, y))) continue;
-            found = {std::min(found.x0, x), std::min(found.y0, y), std::max(found.x1, x + 1),
-                     std::max(found.y1, y + 1)};
-        }
-    }
-    return found;
-}
-
-// The bounds of the pixels of `search` within `tolerance` of a colour (empty if none).
-Box BoundsOf(const Image& image, Rgb colour, Box search, int tolerance = 6) {
-    return BoundsWhere(image, search, [&](const uint8_t* p) { return Near(p, colour, tolerance); });
-}
 
 // The bounds of the pixels that differ between two pictures by more than `threshold`.
 Box BoundsOfChange(const Image& a, const Image& b, int threshold = 30) {
     Box found{a.width, a.height, 0, 0};
     for (int y = 0; y < a.height; ++y) {
         for (int x = 0; x < a.width; ++x) {
-            const uint8_t* p = Pixel(a, x, y);
-            const uint8_t* q = Pixel(b, x, y);
-            bool differs = false;
-            for (int c = 0; c < 3; ++c) differs |= std::abs(p[c] - q[c]) > threshold;
-            if (!differs) continue;
+            if (!Differs(Pixel(a, x, y), Pixel(b, x, y), threshold)) continue;
             found = {std::min(found.x0, x), std::min(found.y0, y), std::max(found.x1, x + 1),
                      std::max(found.y1, y + 1)};
         }
@@ -179,7 +132,7 @@ constexpr Rgb currentMark{0xff, 0xd5, 0x4f};
 
 TEST_P(WindowShapeScreenshot, TheLoadingScreenIsWholeWithItsCaptionBelowTheBar) {
     const Image& shot = shots->loading;
-    Box bar = BoundsOf(shot, barBack, Whole());
+    Box bar = BoundsOf(shot, barBack, Whole(), 6);
     ExpectInside(bar, 0, "loading bar");
     ExpectSize(bar, {320, 26}, "loading bar");
     ExpectCentredAcross(bar, "loading bar");

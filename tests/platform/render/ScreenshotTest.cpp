@@ -9,47 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/ScreenCapture.h"
+#include "support/ImageProbe.h"
 #include "support/RunGame.h"
 
 namespace {
-
-using ScreenCapture::Image;
-
-struct Region {
-    int x0, y0, x1, y1;  // pixels, from the top left, end excluded
-};
-
-// Mean absolute difference per channel over a region, 0..255.
-double MeanDifference(const Image& a, const Image& b, Region region) {
-    double total = 0;
-    long count = 0;
-    for (int y = region.y0; y < region.y1; ++y) {
-        for (int x = region.x0; x < region.x1; ++x) {
-            size_t at = (static_cast<size_t>(y) * a.width + x) * 4;
-            for (int c = 0; c < 3; ++c)
-                total += std::abs(int(a.rgba[at + c]) - int(b.rgba[at + c]));
-            count += 3;
-        }
-    }
-    return count ? total / count : 0.0;
-}
-
-// The share of pixels of a region that differ by more than `threshold` in some channel.
-double ChangedShare(const Image& a, const Image& b, Region region, int threshold = 40) {
-    long changed = 0, count = 0;
-    for (int y = region.y0; y < region.y1; ++y) {
-        for (int x = region.x0; x < region.x1; ++x) {
-            size_t at = (static_cast<size_t>(y) * a.width + x) * 4;
-            bool differs = false;
-            for (int c = 0; c < 3; ++c) {
-                differs |= std::abs(int(a.rgba[at + c]) - int(b.rgba[at + c])) > threshold;
-            }
-            changed += differs;
-            ++count;
-        }
-    }
-    return count ? static_cast<double>(changed) / count : 0.0;
-}
 
 class ScreenshotTest : public ::testing::Test {
 protected:
@@ -105,7 +68,7 @@ protected:
     static inline std::string runOutput;
 };
 
-constexpr Region whole{0, 0, 540, 960};
+constexpr Box whole{0, 0, 540, 960};
 
 TEST_F(ScreenshotTest, ScreensMatchTheirReferenceImages) {
     // The loading bar part-filled; the street with "Tap to play"; the language chooser with the
@@ -140,7 +103,7 @@ TEST_F(ScreenshotTest, TheRunnerStandsOnTheStreetAndACameraCanLeaveItsLayerOut) 
     Image street = Shot("street.png");
     Image noHero = Shot("noHero.png");
     // The menu's camera looks past the runner's right shoulder down the street.
-    Region runner{200, 390, 340, 660};
+    Box runner{200, 390, 340, 660};
     EXPECT_GT(ChangedShare(street, noHero, runner, 24), 0.25);
     EXPECT_LT(ChangedShare(street, noHero, {0, 0, 540, 370}), 0.001);  // nothing else changes
 }
@@ -167,7 +130,7 @@ const char* longTextScene = R"({"objects": [
 ]})";
 
 // Pixels of a region close to a colour.
-int PixelsNear(const Image& image, Region region, int r, int g, int b) {
+int PixelsNear(const Image& image, Box region, int r, int g, int b) {
     int found = 0;
     for (int y = region.y0; y < region.y1; ++y) {
         for (int x = region.x0; x < region.x1; ++x) {
@@ -196,7 +159,7 @@ TEST(LongTextScreenshot, ArabicAndVietnameseRichTextWrapInTheirOwnScripts) {
     EXPECT_LT(MeanDifference(*image, *reference, whole), 3.0);
     EXPECT_LT(ChangedShare(*image, *reference, whole), 0.01);
     // The colour tags colour their words in both labels.
-    for (Region half : {Region{0, 0, 540, 480}, Region{0, 480, 540, 960}}) {
+    for (Box half : {Box{0, 0, 540, 480}, Box{0, 480, 540, 960}}) {
         EXPECT_GT(PixelsNear(*image, half, 0xff, 0xd5, 0x4f), 100);
         EXPECT_GT(PixelsNear(*image, half, 0x00, 0x80, 0x00), 10);
         EXPECT_GT(PixelsNear(*image, half, 0xff, 0x00, 0x00), 50);
