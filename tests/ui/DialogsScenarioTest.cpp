@@ -11,6 +11,7 @@
 
 #include "support/FakeOpener.h"
 #include "support/GameLaunch.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -205,21 +206,7 @@ TEST_F(DialogsScenarioTest, RatingOpensTheStorePageOnceAndIsRemembered) {
 // a clock set back by a minute empties the player's keys.
 class FreeKeysScenarioTest : public DialogsScenarioTest {
 protected:
-    void SetUp() override {
-        const char* zone = std::getenv("TZ");
-        if (zone) saved = zone;
-        ::setenv("TZ", "Europe/Berlin", 1);
-        ::tzset();
-    }
-    void TearDown() override {
-        if (saved) {
-            ::setenv("TZ", saved->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-    std::optional<std::string> saved;
+    ScopedTimeZone zone{"Europe/Berlin"};
 };
 
 TEST_F(FreeKeysScenarioTest, TheCooldownFollowsTheClockAsItReallyRan) {

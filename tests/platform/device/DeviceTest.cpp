@@ -1,13 +1,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/audio/LogCapture.h"
 #include "platform/device/Device.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -87,24 +87,10 @@ TEST(LocalDateTimeTest, AMoveOffTheCalendarStopsAtItsEnd) {
     EXPECT_EQ(now.Plus(86400LL * 366 * 8000).ToText(), "9999-12-31 23:59:59");
 }
 
-// Runs in a zone with daylight saving, then puts the process's zone back.
+// Runs in a zone with daylight saving.
 class BerlinTime : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* zone = std::getenv("TZ");
-        if (zone) saved = zone;
-        ::setenv("TZ", "Europe/Berlin", 1);
-        ::tzset();
-    }
-    void TearDown() override {
-        if (saved) {
-            ::setenv("TZ", saved->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-    std::optional<std::string> saved;
+    ScopedTimeZone zone{"Europe/Berlin"};
 };
 
 TEST_F(BerlinTime, ElapsedTimeFollowsTheZonesClockChanges) {
