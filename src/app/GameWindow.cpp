@@ -36,7 +36,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world, const LaunchOptions& 
     made->ApplyAntiAliasing();
     world.Services().Get<Input>().SetScreenSize(made->window->DrawableSize());
     made->controllersStarted = !made->window->IsOffscreen() && SdlInput::StartControllers();
-    made->rememberedFullscreen = made->window->CurrentPlacement().fullscreen;
+    made->rememberedFullscreen = made->window->IsFullscreen();
     made->rendererRegistration = world.AddSystem(made->renderer);
     made->interfaceRegistration = world.AddSystem(made->interface);  // drawn over the world
     return made;
@@ -88,7 +88,7 @@ void GameWindow::ApplyAntiAliasing() {
 void GameWindow::RememberFullscreenChange() {
     // F11 or the settings: saved when it happens, so a crash does not lose the player's choice.
     // Size and position are saved at close; they change in drags of many frames.
-    bool fullscreen = window->CurrentPlacement().fullscreen;
+    bool fullscreen = window->IsFullscreen();
     if (fullscreen == rememberedFullscreen) return;
     rememberedFullscreen = fullscreen;
     RememberPlacement();

@@ -132,7 +132,7 @@ std::string DesktopSettings::AntiAliasingLabel(int value) const {
 
 void DesktopSettings::StartShowMessage() {
     Window* window = GameWindow();
-    SetLabel(valueFullscreen, OnOff(window && window->CurrentPlacement().fullscreen));
+    SetLabel(valueFullscreen, OnOff(window && window->IsFullscreen()));
     const FramePacing& pacing = GetWorld().Services().Get<FramePacing>();
     SetLabel(valueVsync, OnOff(pacing.vsync));
     SetLabel(valueFrameLimit, FrameLimitLabel(pacing.targetFrameRate));
@@ -152,7 +152,7 @@ void DesktopSettings::ButtonFullscreen() {
         // Remembered with the window's placement when the game closes, as F11 is.
         window->ToggleFullscreen();
     }
-    SetLabel(valueFullscreen, OnOff(window && window->CurrentPlacement().fullscreen));
+    SetLabel(valueFullscreen, OnOff(window && window->IsFullscreen()));
     Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 

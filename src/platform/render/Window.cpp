@@ -183,8 +183,12 @@ Window::Placement Window::WindowedPlacement() const {
     return placement;
 }
 
+bool Window::IsFullscreen() const {
+    return SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+}
+
 Window::Placement Window::CurrentPlacement() const {
-    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return WindowedPlacement();
+    if (!IsFullscreen()) return WindowedPlacement();
     // Fullscreen, SDL reports the display's size: what matters is where the window goes back to.
     Placement placement = beforeFullscreen;
     placement.fullscreen = true;
@@ -192,7 +196,7 @@ Window::Placement Window::CurrentPlacement() const {
 }
 
 void Window::ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    bool full = IsFullscreen();
     if (!full) beforeFullscreen = WindowedPlacement();
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

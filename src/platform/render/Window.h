@@ -60,6 +60,7 @@ public:
     glm::ivec2 DrawableSize() const;
     // Where the window is now; while fullscreen, the size and position it returns to.
     Placement CurrentPlacement() const;
+    bool IsFullscreen() const;
     bool IsOffscreen() const { return offscreen; }
     bool CloseRequested() const { return closeRequested; }
     // The OpenGL driver's name for itself (GL_RENDERER).
