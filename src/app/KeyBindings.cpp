@@ -35,7 +35,7 @@ std::string Command(World& world, std::span<const std::string> args, std::string
         return {};
     }
     if (args.size() < 2) return "bind takes ACTION KEY[,KEY...] or reset";
-    std::string_view names = FieldText::Trim(rest.substr(rest.find(args[0]) + args[0].size()));
+    std::string_view names = FieldText::Trim(FieldText::AfterWords(rest, 1));
     return Rebind(world, args[0], names);
 }
 

@@ -18,16 +18,6 @@ namespace PlatformCommands {
 
 namespace {
 
-// The text after the first `words` words of `rest`, spaces inside it kept.
-std::string_view TextAfter(std::string_view rest, int words) {
-    for (int i = 0; i < words; ++i) {
-        rest = FieldText::Trim(rest);
-        size_t space = rest.find(' ');
-        rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-    }
-    return rest;
-}
-
 std::string Prefs(Console& console, PreferencesStore& store, std::span<const std::string> args,
                   std::string_view rest) {
     const std::string usage = "prefs takes get|has|set|set-int|delete KEY [VALUE]";
@@ -39,7 +29,7 @@ std::string Prefs(Console& console, PreferencesStore& store, std::span<const std
     } else if (action == "has" && args.size() == 2) {
         console.Out() << key << '=' << (store.HasKey(key) ? "true" : "false") << '\n';
     } else if (action == "set") {
-        store.SetString(key, TextAfter(rest, 2));
+        store.SetString(key, FieldText::AfterWords(rest, 2));
     } else if (action == "set-int" && args.size() == 3) {
         int value = 0;
         if (!FieldText::ParseInt(args[2], value)) return "prefs set-int takes a whole number";
@@ -56,7 +46,7 @@ std::string Prefs(Console& console, PreferencesStore& store, std::span<const std
 
 std::string Clock(std::span<const std::string> args, std::string_view rest) {
     if (args.size() == 3 && args[0] == "set") {
-        auto time = LocalDateTime::Parse(FieldText::Trim(TextAfter(rest, 1)));
+        auto time = LocalDateTime::Parse(FieldText::Trim(FieldText::AfterWords(rest, 1)));
         if (!time) return "clock set takes YYYY-MM-DD HH:MM:SS";
         Device::OverrideClock(*time);
         return {};

@@ -19,16 +19,6 @@ bool SplitPath(std::string_view path, std::string_view& target, std::string_view
     return true;
 }
 
-// The text after the first `skip` space-separated words of `rest`.
-std::string_view AfterWords(std::string_view rest, int skip) {
-    for (int i = 0; i < skip; ++i) {
-        rest = FieldText::Trim(rest);
-        size_t space = rest.find(' ');
-        rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-    }
-    return rest;
-}
-
 // `fixedDeltaTime` is the engine's constant step, shown through a copy (setting it changes
 // nothing). Clocks far beyond any session (a thousand million seconds is over thirty years) would
 // only lose the precision that timers and fixed steps count on.
@@ -279,7 +269,7 @@ std::string Console::Set(std::span<const std::string> args, std::string_view res
     if (args.empty()) return "set takes TARGET.FIELD VALUE";
     FieldRef field;
     if (std::string problem = ResolveField(args[0], field); !problem.empty()) return problem;
-    std::string_view value = AfterWords(rest, 1);
+    std::string_view value = FieldText::AfterWords(rest, 1);
     if (!field.FromText(value, this)) {
         return "cannot set " + args[0] + " to '" + std::string(value) + "' (a " + field.type->kind +
                field.RangeText() + ")";
@@ -291,7 +281,7 @@ std::string Console::Expect(std::span<const std::string> args, std::string_view 
     if (args.empty()) return "expect takes TARGET.FIELD VALUE";
     FieldRef field;
     if (std::string problem = ResolveField(args[0], field); !problem.empty()) return problem;
-    std::string_view expected = AfterWords(rest, 1);
+    std::string_view expected = FieldText::AfterWords(rest, 1);
     int equal = field.type->equalsText(field.field, expected, this);
     if (equal < 0) {
         return "'" + std::string(expected) + "' is not a valid " + field.type->kind + " for " +

@@ -83,6 +83,15 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+std::string_view AfterWords(std::string_view text, int skip) {
+    for (int i = 0; i < skip; ++i) {
+        text = Trim(text);
+        size_t space = text.find(' ');
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+    }
+    return text;
+}
+
 const std::string& NameOf(const Object& object) {
     static const std::string unnamed = "none";
     if (const auto* gameObject = dynamic_cast<const GameObject*>(&object))

@@ -34,6 +34,8 @@ bool ParseBool(std::string_view text, bool& out);
 // Splits at a separator; an empty text gives no items.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
+// The text after the first `skip` space-separated words of `text`, spaces inside it kept.
+std::string_view AfterWords(std::string_view text, int skip);
 
 // Object references: the name of a referenced object, and finding one by name.
 const std::string& NameOf(const Object& object);
