@@ -194,6 +194,16 @@ void HeroController::DeclareMethods(MethodTable<HeroController>& table) {
     table.Add("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe);
     table.Add("SetStopGame", &HeroController::SetStopGame);
     table.Add("SetBackObjectFollow", &HeroController::SetBackObjectFollow);
+    table.Add("RunFunctionItem", &HeroController::RunFunctionItem);
+    table.Add("UseSkis", &HeroController::UseSkis);
+    table.Add("ResetItemUse", &HeroController::ResetItemUse);
+    table.Add("RemoveSkisItem", &HeroController::RemoveSkisItem);
+    table.Add("RemovePowerItem", &HeroController::RemovePowerItem);
+    table.Add("RemoveMagnetItem", &HeroController::RemoveMagnetItem);
+    table.Add("RemoveXPointItem", &HeroController::RemoveXPointItem);
+    table.Add("RemoveJumperItem", &HeroController::RemoveJumperItem);
+    table.Add("RemoveRocketItem", &HeroController::RemoveRocketItem);
+    table.Add("RemoveCableItem", &HeroController::RemoveCableItem);
 }
 
 void HeroController::Awake() {

@@ -18,6 +18,7 @@
 #include "runner/StatusHero.h"
 #include "runner/TypeAniRun.h"
 #include "runner/TypeCollider.h"
+#include "state/TypeItems.h"
 #include "track/TypeFalling.h"
 
 class BarrierInformation;
@@ -228,6 +229,24 @@ public:
     void SetDownBonusRoad(int typeDown);
 
     void OnCollisionExit(const Collision& collision) override;
+
+    // ---- pickups (HeroControllerItems.cpp)
+    // The effect of a pickup (useBuy false, pointXItems the pickup's x) or of a bought boost
+    // (useBuy true, pointXItems the runner's x): counters here, power-ups in StartPowerUp.
+    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+    // The runner's trigger touching a pickup: collected while playing.
+    void OnTriggerEnter(Collider& other) override;
+
+    // ---- power-ups (HeroControllerPowerUps.cpp)
+    void UseSkis();       // the hoverboard, by a double tap; refused silently when not allowed
+    void ResetItemUse();  // a revival: every carried model off, the multiplier's share back
+    void RemoveSkisItem(bool setAni);
+    void RemovePowerItem();
+    void RemoveMagnetItem(bool setAni);
+    void RemoveXPointItem();
+    void RemoveJumperItem(bool setAni);
+    void RemoveRocketItem(bool setAni);
+    void RemoveCableItem(bool setAni);
     // The identity of an object as checkEnterExitCol records it.
     static int IdentityOf(const GameObject& object);
 
@@ -273,6 +292,11 @@ private:
     void JumpSkisWall(bool left);
     // Whether the runner stands inside the box of one of listCollCheck.
     bool InsideNearbyObstacle();
+
+    // Pickups: the counters and tokens of a collected kind (HeroControllerItems.cpp).
+    void CountPickup(TypeItems codeItem);
+    // Power-ups: the start of a power-up kind (HeroControllerPowerUps.cpp).
+    void StartPowerUp(TypeItems codeItem, float pointXItems, bool useBuy);
 
     Ref<CameraController> cameraFollow;
     std::vector<Collider*> nearby;  // overlap results, kept so a query allocates only once
