@@ -40,6 +40,10 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     }
 }
 
-void HeroController::OnTriggerEnter(Collider& other) { (void)other; }
+void HeroController::OnTriggerEnter(Collider& other) {
+    (void)other;
+}
 
-void HeroController::CountPickup(TypeItems codeItem) { (void)codeItem; }
+void HeroController::CountPickup(TypeItems codeItem) {
+    (void)codeItem;
+}

@@ -11,10 +11,20 @@ void HeroController::StartPowerUp(TypeItems codeItem, float pointXItems, bool us
 
 void HeroController::UseSkis() {}
 void HeroController::ResetItemUse() {}
-void HeroController::RemoveSkisItem(bool setAni) { (void)setAni; }
+void HeroController::RemoveSkisItem(bool setAni) {
+    (void)setAni;
+}
 void HeroController::RemovePowerItem() {}
-void HeroController::RemoveMagnetItem(bool setAni) { (void)setAni; }
+void HeroController::RemoveMagnetItem(bool setAni) {
+    (void)setAni;
+}
 void HeroController::RemoveXPointItem() {}
-void HeroController::RemoveJumperItem(bool setAni) { (void)setAni; }
-void HeroController::RemoveRocketItem(bool setAni) { (void)setAni; }
-void HeroController::RemoveCableItem(bool setAni) { (void)setAni; }
+void HeroController::RemoveJumperItem(bool setAni) {
+    (void)setAni;
+}
+void HeroController::RemoveRocketItem(bool setAni) {
+    (void)setAni;
+}
+void HeroController::RemoveCableItem(bool setAni) {
+    (void)setAni;
+}
