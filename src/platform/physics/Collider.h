@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
+#include "platform/physics/ParkedBuilds.h"
 
 class btCollisionShape;
 class PhysicsBody;
@@ -43,10 +44,10 @@ private:
     friend class PhysicsBody;
     friend class ContactTracker;
 
-    PhysicsBody* body = nullptr;        // the physics body this collider is part of, while it is
-    PhysicsBody* parkedBody = nullptr;  // its own body (not a rigidbody's) while that is parked
-    int childIndex = 0;                 // its place in that body's compound shape
-    uint64_t id = 0;                    // unique within the physics world while it is registered
+    PhysicsBody* body = nullptr;  // the physics body this collider is part of, while it is
+    ParkedBuilds parkedBodies{};  // its own latest bodies (not a rigidbody's) while parked
+    int childIndex = 0;           // its place in that body's compound shape
+    uint64_t id = 0;              // unique within the physics world while it is registered
 };
 
 // Concrete colliders derive from ColliderOf<T>, which names the class as Component<T> does.

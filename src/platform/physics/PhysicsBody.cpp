@@ -122,8 +122,7 @@ PhysicsBody::PhysicsBody(Collider& collider, Rigidbody* followed)
 
 PhysicsBody::~PhysicsBody() {
     Detach();
-    PhysicsBody*& slot = ParkedSlot();
-    if (slot == this) slot = nullptr;
+    LeaveParkedSlots();
 }
 
 void PhysicsBody::Attach() {
@@ -222,8 +221,14 @@ void PhysicsBody::Unpark() {
     Attach();
 }
 
-PhysicsBody*& PhysicsBody::ParkedSlot() {
-    return rigidbody ? rigidbody->parkedBody : lone->parkedBody;
+ParkedBuilds& PhysicsBody::ParkedSlots() {
+    return rigidbody ? rigidbody->parkedBodies : lone->parkedBodies;
+}
+
+void PhysicsBody::LeaveParkedSlots() {
+    ParkedBuilds& slots = ParkedSlots();
+    auto kept = std::remove(slots.begin(), slots.end(), this);
+    std::fill(kept, slots.end(), nullptr);
 }
 
 bool PhysicsBody::Matches(const Rigidbody& body, std::span<Collider* const> solids) const {

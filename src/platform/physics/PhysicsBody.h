@@ -19,6 +19,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/physics/ParkedBuilds.h"
+
 class Behaviour;
 class Collider;
 class GameObject;
@@ -81,9 +83,11 @@ public:
     bool IsParked() const { return parked; }
     void Park(btOverlappingPairCache& pairs, btDispatcher& dispatcher, size_t spot);
     void Unpark();
-    // The component's pointer to this body while it is parked: the rigidbody's for a
-    // rigidbody's body, the collider's for a lone collider. Each has room for one.
-    PhysicsBody*& ParkedSlot();
+    // The component's parked builds, this body among them while it is parked: the rigidbody's
+    // for a rigidbody's body, the collider's for a lone collider.
+    ParkedBuilds& ParkedSlots();
+    // Clears this body from its component's parked builds, keeping the newest first.
+    void LeaveParkedSlots();
     size_t parkedIndex = 0;  // its place in the physics world's list of parked bodies
     // Puts static, kinematic and following bodies where their Transforms say; moves a dynamic
     // body only when game code moved its Transform.

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsBody.h"
@@ -150,7 +151,9 @@ struct PhysicsWorld::Impl {
 };
 
 PhysicsWorld::PhysicsWorld(World& owner)
-    : world(owner), impl(std::make_unique<Impl>()), registration(world.AddSystem(*this)) {}
+    : world(owner),
+      impl((BulletMemory::Install(), std::make_unique<Impl>())),
+      registration(world.AddSystem(*this)) {}
 
 PhysicsWorld::~PhysicsWorld() {
     registration.Reset();
@@ -289,10 +292,12 @@ void PhysicsWorld::ParkBodiesOf(GameObject& object) {
 }
 
 void PhysicsWorld::Park(std::unique_ptr<PhysicsBody>& body) {
-    // One parked body per component slot: an older one is a build nobody will ask for again.
-    if (PhysicsBody* older = body->ParkedSlot()) DestroyParked(*older);
+    // A component keeps its latest builds: the oldest beyond them is one nobody asks for again.
+    ParkedBuilds& slots = body->ParkedSlots();
+    if (PhysicsBody* oldest = slots.back()) DestroyParked(*oldest);
     body->Park(*impl->broadphase.getOverlappingPairCache(), impl->dispatcher, impl->parked.size());
-    body->ParkedSlot() = body.get();
+    std::copy_backward(slots.begin(), slots.end() - 1, slots.end());
+    slots.front() = body.get();
     body->parkedIndex = impl->parked.size();
     impl->parked.push_back(std::move(body));
 }
@@ -306,7 +311,7 @@ std::unique_ptr<PhysicsBody> PhysicsWorld::TakeParked(PhysicsBody& body) {
         parked[index]->parkedIndex = index;
     }
     parked.pop_back();
-    taken->ParkedSlot() = nullptr;
+    taken->LeaveParkedSlots();
     return taken;
 }
 
@@ -384,6 +389,15 @@ void GatherColliders(GameObject& object, bool descend, std::vector<Collider*>& o
     }
 }
 
+// The parked build that `matches` accepts, newest first; nullptr if none does.
+template <typename Match>
+PhysicsBody* MatchingParked(const ParkedBuilds& builds, Match matches) {
+    for (PhysicsBody* build : builds) {
+        if (build && matches(*build)) return build;
+    }
+    return nullptr;
+}
+
 // Puts the solid colliders first and the triggers after them, each in their order, and returns
 // where the triggers begin. std::stable_partition would allocate a buffer every time.
 std::vector<Collider*>::iterator SolidsFirst(std::vector<Collider*>& colliders,
@@ -436,21 +450,23 @@ void PhysicsWorld::Rebuild(GameObject& changedObject) {
         // The rigidbody's shape is its solid colliders; its triggers follow it on their own.
         lonesBegin = SolidsFirst(colliders, impl->triggers);
         std::span<Collider* const> solids(colliders.begin(), lonesBegin);
-        PhysicsBody* parked = rigidbody->parkedBody;
-        if (parked && parked->Matches(*rigidbody, solids)) {
+        PhysicsBody* parked = MatchingParked(rigidbody->parkedBodies, [&](PhysicsBody& build) {
+            return build.Matches(*rigidbody, solids);
+        });
+        if (parked) {
             UnparkBody(*parked);
         } else {
-            if (parked) DestroyParked(*parked);
             AddBody(std::make_unique<PhysicsBody>(*rigidbody, solids));
         }
     }
     for (auto it = lonesBegin; it != colliders.end(); ++it) {
         Collider& collider = **it;
-        PhysicsBody* parked = collider.parkedBody;
-        if (parked && parked->Matches(collider, rigidbody)) {
+        PhysicsBody* parked = MatchingParked(collider.parkedBodies, [&](PhysicsBody& build) {
+            return build.Matches(collider, rigidbody);
+        });
+        if (parked) {
             UnparkBody(*parked);
         } else {
-            if (parked) DestroyParked(*parked);
             AddBody(std::make_unique<PhysicsBody>(collider, rigidbody));
         }
     }

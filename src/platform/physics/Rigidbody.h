@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
+#include "platform/physics/ParkedBuilds.h"
 
 class PhysicsBody;
 
@@ -59,10 +60,10 @@ private:
     friend class PhysicsBody;
 
     PhysicsBody* body = nullptr;
-    PhysicsBody* parkedBody = nullptr;  // its body while that is parked
-    bool registered = false;            // enabled, and known to the physics world
-    glm::vec3 pendingForce{0.0f};       // newtons, applied over the next fixed step
-    glm::vec3 syncedVelocity{0.0f};     // what the latest step left, to see game code's changes
+    ParkedBuilds parkedBodies{};     // its latest builds while they are parked, newest first
+    bool registered = false;         // enabled, and known to the physics world
+    glm::vec3 pendingForce{0.0f};    // newtons, applied over the next fixed step
+    glm::vec3 syncedVelocity{0.0f};  // what the latest step left, to see game code's changes
     glm::vec3 syncedAngularVelocity{0.0f};
     bool sleeping = false;
     bool sleepRequested = false;

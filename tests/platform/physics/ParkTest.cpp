@@ -131,8 +131,39 @@ TEST(ParkTest, AColliderChangedWhileParkedIsBuiltAnew) {
         ASSERT_TRUE(scene.physics.Raycast({0, 0, -5}, {0, 0, 1}, 20.0f, hit));
         EXPECT_NEAR(hit.point.z, test.nearFace, 1e-3f);
         EXPECT_EQ(scene.physics.BodyCount(), 1u);
-        EXPECT_EQ(scene.physics.ParkedBodyCount(), 0u) << "the old build is not kept";
+        bool changed = std::string(test.name) != "unchanged";
+        EXPECT_EQ(scene.physics.ParkedBodyCount(), changed ? 1u : 0u)
+            << "the old build waits, parked, for a change back";
     }
+}
+
+// A runner's collider ducks to half height and stands up again, over and over: each form is
+// built once and then taken back from the parking; a third form pushes out the oldest build.
+TEST(ParkTest, AColliderSwitchingBetweenTwoFormsKeepsBothBuilds) {
+    PhysicsScene scene;
+    BoxCollider* box = scene.Box("Runner", {0, 0, 0}, {1, 1, 1});
+    Transform& transform = box->GetTransform();
+    scene.Run(1);
+    for (int duck = 0; duck < 4; ++duck) {
+        transform.SetLocalScale({1.0f, 0.5f, 1.0f});
+        scene.Run(1);
+        transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+        scene.Run(1);
+        EXPECT_EQ(scene.physics.BodyCount(), 1u);
+        EXPECT_EQ(scene.physics.ParkedBodyCount(), 1u);
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(scene.physics.Raycast({0, 5, 0}, {0, -1, 0}, 20.0f, hit));
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f) << "standing: the full-height build is in play";
+
+    for (float height : {0.25f, 0.75f}) {
+        transform.SetLocalScale({1.0f, height, 1.0f});
+        scene.Run(1);
+    }
+    EXPECT_EQ(scene.physics.BodyCount(), 1u);
+    EXPECT_EQ(scene.physics.ParkedBodyCount(), 2u) << "two builds kept at most";
+    ASSERT_TRUE(scene.physics.Raycast({0, 5, 0}, {0, -1, 0}, 20.0f, hit));
+    EXPECT_NEAR(hit.point.y, 0.375f, 1e-3f);
 }
 
 TEST(ParkTest, AKinematicBodySlidesIntoADynamicOneAfterBothWereParked) {
