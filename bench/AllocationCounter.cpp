@@ -3,28 +3,9 @@
 #include <cstdlib>
 #include <new>
 
-// Bullet's own allocator, from LinearMath (the bench does not see Bullet's headers): Bullet
-// allocates through these functions rather than operator new.
-void btAlignedAllocSetCustom(void* (*allocate)(std::size_t), void (*release)(void*));
-
 namespace {
 
 std::atomic<uint64_t> allocations{0};
-
-void* BulletAllocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-
-void BulletRelease(void* memory) {
-    std::free(memory);
-}
-
-// Installed before main, so that Bullet's blocks are counted with everyone else's.
-const bool bulletCounted = [] {
-    btAlignedAllocSetCustom(BulletAllocate, BulletRelease);
-    return true;
-}();
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // Counts heap allocations of the whole benchmark process (operator new is replaced in
-// AllocationCounter.cpp, and Bullet's allocator is pointed at a counting one), so a benchmark
-// can report how many a steady frame makes.
+// AllocationCounter.cpp; Bullet's block pool takes its blocks through operator new, so they
+// count too), so a benchmark can report how many a steady frame makes.
 #include <atomic>
 #include <cstdint>
 

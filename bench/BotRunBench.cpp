@@ -1,9 +1,10 @@
 // The bot player's run of the endless track, headless, as the game plays it: the loading scene
 // builds the track's pool, the street opens, `bot run` starts the run and the bot drives for ten
 // minutes of game time at 60 frames a second. Reports the game logic's time per frame (mean and
-// p99), the heap allocations of a steady frame (after the first ten seconds; the pools should
-// make it 0), how many simulated seconds a CPU second runs, the obstacles passed and the crashes
-// (a crash starts the run again; that frame is not counted as steady).
+// p99), the heap allocations of a steady frame (after the first half minute, in which the first
+// pass through every pooled segment builds each object's physics body once; then 0), how many
+// simulated seconds a CPU second runs, the obstacles passed and the crashes (a crash starts the run
+// again; that frame is not counted as steady).
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -29,7 +30,7 @@ namespace {
 
 constexpr float frameSeconds = 1.0f / 60.0f;
 constexpr int runFrames = 60 * 600;    // ten minutes of game time
-constexpr int warmUpFrames = 60 * 10;  // the first seconds fill pools and pairs
+constexpr int warmUpFrames = 60 * 30;  // the first pass through the pool builds its bodies
 
 double CpuSeconds() {
     timespec now{};
