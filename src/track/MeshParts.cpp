@@ -206,4 +206,36 @@ int Dice::Pick(int count) {
     return std::clamp(picked, 0, count - 1);
 }
 
+void DrawGroundLast(Mesh& mesh, float groundTop) {
+    struct Triangle {
+        bool ground;
+        float area;
+        uint32_t first;
+    };
+    std::vector<Triangle> triangles;
+    triangles.reserve(mesh.indices.size() / 3);
+    for (uint32_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[first]];
+        const Vertex& b = mesh.vertices[mesh.indices[first + 1]];
+        const Vertex& c = mesh.vertices[mesh.indices[first + 2]];
+        bool ground = true;
+        for (const Vertex* vertex : {&a, &b, &c}) {
+            if (vertex->position.y > groundTop || vertex->normal.y < 0.9f) ground = false;
+        }
+        float area = glm::length(glm::cross(b.position - a.position, c.position - a.position));
+        triangles.push_back({ground, area, first});
+    }
+    std::stable_sort(triangles.begin(), triangles.end(), [](const Triangle& x, const Triangle& y) {
+        if (x.ground != y.ground) return y.ground;
+        return x.area < y.area;
+    });
+    std::vector<uint32_t> ordered;
+    ordered.reserve(mesh.indices.size());
+    for (const Triangle& triangle : triangles) {
+        for (uint32_t i = 0; i < 3; ++i) ordered.push_back(mesh.indices[triangle.first + i]);
+    }
+    mesh.indices = std::move(ordered);
+    mesh.MarkChanged();
+}
+
 }  // namespace MeshParts
