@@ -206,7 +206,7 @@ int Dice::Pick(int count) {
     return std::clamp(picked, 0, count - 1);
 }
 
-void DrawGroundLast(Mesh& mesh, float groundTop) {
+void OrderForDepthTest(Mesh& mesh, float groundTop) {
     struct Triangle {
         bool ground;
         float area;

@@ -37,11 +37,11 @@ void AddPanel(Mesh& mesh, glm::vec3 center, float length, float height, float fa
 void AddStripedBoard(Mesh& mesh, glm::vec3 center, glm::vec3 size, int count, const Color& first,
                      const Color& second);
 
-// Moves the triangles that lie flat on the ground (facing up, below `groundTop`) behind all the
-// others, keeping each group's order. Drawn last, the street under kerbs, lamps and facades is
-// rejected by the depth test where they cover it instead of being shaded first and painted
-// over; markings keep coming after the road they lie on.
-void DrawGroundLast(Mesh& mesh, float groundTop = 0.3f);
+// Orders a merged mesh's triangles for the depth test: small before large (a window before the
+// facade it sits on, a marking before the road under it), and everything lying flat on the
+// ground (facing up, below `groundTop`) after everything standing on it. What is covered is then
+// rejected before it is shaded instead of being shaded and painted over.
+void OrderForDepthTest(Mesh& mesh, float groundTop = 0.3f);
 
 // `color` darkened (factor below 1) or lightened toward white (above 1), alpha kept.
 Color Shade(const Color& color, float factor);

@@ -566,7 +566,7 @@ std::shared_ptr<Mesh> StreetSegmentMeshes::Build(const std::string& key) {
         }
     }
     std::shared_ptr<Mesh> built = farPart ? far : near;
-    MeshParts::DrawGroundLast(*built);
+    MeshParts::OrderForDepthTest(*built);
     built->UpdateBounds();
     return built;
 }
