@@ -249,6 +249,7 @@ std::shared_ptr<Mesh> ObstacleMeshes::Build(const std::string& kind) {
     if (kind == "Tunnel") BuildTunnel(*mesh);
     if (kind == "Gate") BuildGate(*mesh);
     if (kind == "PuddleSlow") BuildPuddleSlow(*mesh);
+    MeshParts::OrderForDepthTest(*mesh);
     mesh->UpdateBounds();
     return mesh;
 }
