@@ -89,7 +89,7 @@ DogPose Sitting() {
             .torso = {-28, 0, 0},
             .neck = {-10, 0, 0},
             .head = {18, 0, 0},
-            .tail = {-10, 0, 0},
+            .tail = {40, 0, 0},
             .legFL = {26, 0, 0},
             .legFR = {26, 0, 0},
             .legBL = {-70, 0, 0},
@@ -257,10 +257,10 @@ AssetRef<AnimationClip> IdleStart() {
     lookRight.head = {0, 28, 0};
     lookRight.hipsY = 0.93f;
     DogPose wagLeft = Sitting();
-    wagLeft.tail = {-5, -30, 0};
+    wagLeft.tail = {40, -30, 0};
     wagLeft.head = {10, -25, 0};
     DogPose wagRight = Sitting();
-    wagRight.tail = {-5, 30, 0};
+    wagRight.tail = {40, 30, 0};
     wagRight.head = {10, 25, 0};
     return Clip("Chaser.IdleStart", 2.0f, WrapMode::loop,
                 {{0, stand}, {0.6f, lookLeft}, {1.0f, stand}, {1.5f, lookRight}, {2.0f, stand}},

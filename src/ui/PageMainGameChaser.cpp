@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cmath>
 
 #include <spdlog/spdlog.h>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/World.h"
 #include "runner/EnemyController.h"
 #include "state/Modules.h"
@@ -72,8 +75,15 @@ void PageMainGame::WalkChaserIn(float deltaTime) {
     float distance = glm::length(toTarget);
     float step = std::min(distance, walkInSpeed * deltaTime);
     if (distance > 0.0f) place.SetPosition(place.Position() + toTarget / distance * step);
+    // He runs the way he goes, and once there turns to face the way the run will go.
+    const bool arrived = distance <= step + 0.01f;
+    const float yaw = arrived ? 0.0f : glm::degrees(std::atan2(toTarget.x, toTarget.z));
+    place.SetRotation(Mathf::EulerToQuat({0.0f, yaw, 0.0f}));
 }
 
 void PageMainGame::RestartChaser() {
-    if (EnemyController* enemy = Chaser()) enemy->ReStart(false);
+    EnemyController* enemy = Chaser();
+    if (!enemy) return;
+    enemy->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    enemy->ReStart(false);
 }

@@ -1,6 +1,6 @@
 // The chaser in the whole game, driven through the console: on the menu beside the police car,
 // near behind the runner when play begins, falling back timeFarEnemy seconds later, coming near
-// again after a stumble, and the catch and the revival that sends it far again.
+// again after a stumble in slowing cones, and the catch and the revival that sends it far again.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,11 +43,15 @@ TEST_F(ChaserScenarioTest, NearAtTheStartFarLaterNearAgainAfterAStumbleThenTheCa
                                  "expect Modules.distanceEnemy 2\n"
                                  "expect @Chaser/EnemyController.mesMoveNearFar false\n"
                                  "call @Chaser/EnemyController.IsShown\n"
-                                 // A stumble: near again, seen at once.
-                                 "call @Hero/HeroController.ColliderObjectSlowSpeed\n"
-                                 "frames 2\n"
+                                 // Into the slowing cones of the right lane: near again.
+                                 "track test " TARVOLO_SOURCE_DIR
+                                 "/assets/tracks/test/RunnerCourse.json\n"
+                                 "swipe right\n"
+                                 "seconds 6.8\n"
+                                 "expect Modules.statusGame play\n"
                                  "expect Modules.distanceEnemy 1\n"
                                  "call @Chaser/EnemyController.IsShown\n"
+                                 "expect @Chaser/EnemyController.mesMoveNearFar false\n"
                                  // A second: caught.
                                  "call @Hero/HeroController.ColliderObjectSlowSpeed\n"
                                  "frames 2\n"
