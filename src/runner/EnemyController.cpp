@@ -71,9 +71,15 @@ EnemyController* EnemyController::OfMainScreen(World& world) {
 
 void EnemyController::Awake() {
     AddClipsToPlayer();
-    // The delay line's room, taken once: the physics step only moves its ends.
-    stepHero.Reserve(static_cast<size_t>(std::max(timeDelayFollow, 1)));
-    aniHero.Reserve(static_cast<size_t>(std::max(timeDelayFollow, 1)));
+    ReserveDelayLine();
+}
+
+// The delay line's room, taken when the chaser wakes (again only for a longer line set from the
+// console): the physics step only moves its ends.
+void EnemyController::ReserveDelayLine() {
+    const auto length = static_cast<size_t>(std::max(timeDelayFollow, 1));
+    if (stepHero.Capacity() < length) stepHero.Reserve(length);
+    if (aniHero.Capacity() < length) aniHero.Reserve(length);
 }
 
 void EnemyController::Start() {
@@ -101,11 +107,9 @@ void EnemyController::AddClipsToPlayer() {
 void EnemyController::ReStart(bool firstStart) {
     overGame = false;
     // Emptied, not reallocated: the room stays for the steps to come.
-    const auto room = static_cast<size_t>(std::max(timeDelayFollow, 1));
     stepHero.Clear();
     aniHero.Clear();
-    stepHero.Reserve(room);
-    aniHero.Reserve(room);
+    ReserveDelayLine();
     SetNearFarPoint(true);
     GameObject* runner = Modules::mainCharacter.Get();
     myHero.Reset(runner ? runner->GetComponent<HeroController>() : nullptr);
@@ -264,6 +268,7 @@ void EnemyController::FixedUpdate() {
     if (Resting()) return;
     HeroController* hero = myHero.Get();
     if (!hero) return;
+    ReserveDelayLine();
     stepHero.PushBack(hero->GetTransform().Position());
     aniHero.PushBack(hero->statusHero);
     if (stepHero.Size() < static_cast<size_t>(timeDelayFollow)) return;

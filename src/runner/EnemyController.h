@@ -91,6 +91,7 @@ protected:
 private:
     bool Resting() const;  // time stands still, or the game is in the menu, start or pause
     void AddClipsToPlayer();
+    void ReserveDelayLine();
     void PlayEndOfRun();
     void PlayRunning();
     void PlayOnce(const ClipRef& clip, StatusHero type);

@@ -76,6 +76,10 @@ TEST_F(EnemyControllerTest, HoldsItsPlaceUntilTheDelayLineIsFullThenRetracesTheR
     EXPECT_EQ(chaser->stepHero.Size(), 0u);
     EXPECT_EQ(chaser->aniHero.Size(), 0u);
     EXPECT_EQ(chaser->stepHero.Capacity(), room);
+    // A longer line set while it runs takes its room and fills up to its new length.
+    chaser->timeDelayFollow = 25;
+    Step(40);
+    EXPECT_EQ(chaser->stepHero.Size(), 24u);
 }
 
 TEST_F(EnemyControllerTest, NothingMovesInTheMenuTheStartOrAPause) {
