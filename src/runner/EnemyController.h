@@ -2,7 +2,7 @@
 // The chaser: the guard and his dog who run behind the runner. It retraces the runner's path a
 // few physics steps late (a delay line of the runner's positions and states), mirrors its
 // running, jumping and falling, and stands at one of two depths behind it by the shared
-// distance Modules.distanceEnemy: 1 near (shown, its whistle heard as it closes in), 2 far
+// distance Modules.distanceEnemy: 1 near (shown, its siren heard as it closes in), 2 far
 // (hidden once it has fallen back), 0 caught (it seizes the runner). One object per run, copied
 // by the main screen; its direct children are its body, shown and hidden together, while the
 // object itself stays active and keeps following. Main thread only.
