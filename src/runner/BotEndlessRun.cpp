@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "runner/CameraController.h"
+#include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "track/CreatePoolTerrains.h"
@@ -52,6 +53,7 @@ bool Start(World& world, std::string& error) {
     Modules::statusGame = StatusGame::play;
     hero->SetRigibodyNormal();
     hero->ReStart();
+    if (EnemyController* chaser = EnemyController::OfMainScreen(world)) chaser->ReStart(false);
     if (auto* follow = camera->GetComponent<CameraController>()) follow->CallStart();
     return true;
 }

@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleSystem.h"
 #include "runner/CameraController.h"
+#include "runner/EnemyController.h"
 #include "runner/HeroAnimation.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
@@ -266,8 +267,10 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     if (typeDie == TypeFalling::backScene) {
         if (CameraController* camera = MainCamera()) camera->timeFollow = 0.01f;
     } else if (typeDie == TypeFalling::policeCatch) {
-        // The chaser, once it exists, is put at its near depth here as well.
+        // Caught: the chaser comes straight to its near depth, seen, to seize the runner.
         Modules::distanceEnemy = 0;
+        if (EnemyController* chaser = EnemyController::OfMainScreen(GetWorld()))
+            chaser->SetNearFarPoint(false);
     }
     if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
     Modules::statusGame = StatusGame::over;

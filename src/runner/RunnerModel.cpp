@@ -40,17 +40,9 @@ std::shared_ptr<Material> BodyMaterial() {
     return material;
 }
 
-// A bone: an object at `offset` from its parent, with a box hanging below (or above) its pivot.
 GameObject* Bone(World& world, GameObject* parent, const char* name, glm::vec3 offset,
                  glm::vec3 size, glm::vec3 meshOffset, const Color& color) {
-    GameObject* bone = world.CreateObject(name, parent);
-    bone->GetTransform().SetLocalPosition(offset);
-    GameObject* part = world.CreateObject(std::string(name) + "Mesh", bone);
-    part->GetTransform().SetLocalPosition(meshOffset);
-    auto* renderer = part->AddComponent<MeshRenderer>();
-    renderer->mesh = Primitives::Box(std::string(name) + "Box", size, color);
-    renderer->material = BodyMaterial();
-    return bone;
+    return RunnerModel::Bone(world, parent, name, offset, size, meshOffset, color);
 }
 
 void AddHat(World& world, GameObject* head, const RunnerLook& look) {
@@ -69,6 +61,14 @@ void AddHat(World& world, GameObject* head, const RunnerLook& look) {
                      {0.07f, 0.16f, 0.16f}, {}, look.accent);
             }
             break;
+        case 4:  // a guard's peaked cap: a band, a flat crown wider than the head, a badge
+            Bone(world, head, "CapBand", {0, 0.22f, 0}, {0.35f, 0.08f, 0.35f}, {}, look.accent);
+            Bone(world, head, "CapCrown", {0, 0.29f, -0.01f}, {0.42f, 0.07f, 0.42f}, {},
+                 look.accent);
+            Bone(world, head, "CapPeak", {0, 0.19f, 0.22f}, {0.32f, 0.03f, 0.14f}, {}, look.shoes);
+            Bone(world, head, "CapBadge", {0, 0.24f, 0.18f}, {0.08f, 0.07f, 0.02f}, {},
+                 {0.95f, 0.78f, 0.25f, 1.0f});
+            break;
         default:  // hair in a bun
             Bone(world, head, "Hair", {0, 0.17f, -0.02f}, {0.36f, 0.1f, 0.36f}, {}, look.hair);
             Bone(world, head, "Bun", {0, 0.27f, -0.1f}, {0.16f, 0.14f, 0.16f}, {}, look.hair);
@@ -77,6 +77,18 @@ void AddHat(World& world, GameObject* head, const RunnerLook& look) {
 }
 
 }  // namespace
+
+GameObject* RunnerModel::Bone(World& world, GameObject* parent, const char* name, glm::vec3 offset,
+                              glm::vec3 size, glm::vec3 meshOffset, const Color& color) {
+    GameObject* bone = world.CreateObject(name, parent);
+    bone->GetTransform().SetLocalPosition(offset);
+    GameObject* part = world.CreateObject(std::string(name) + "Mesh", bone);
+    part->GetTransform().SetLocalPosition(meshOffset);
+    auto* renderer = part->AddComponent<MeshRenderer>();
+    renderer->mesh = Primitives::Box(std::string(name) + "Box", size, color);
+    renderer->material = BodyMaterial();
+    return bone;
+}
 
 const RunnerLook& RunnerModel::LookOf(const std::string& code) {
     for (const RunnerLook& look : looks) {
@@ -98,7 +110,8 @@ GameObject* RunnerModel::Build(World& world, const RunnerLook& look, const std::
         Bone(world, spine, "Head", {0, 0.62f, 0}, {0.32f, 0.34f, 0.32f}, {0, 0.12f, 0}, look.skin);
     Bone(world, head, "HairBack", {0, 0.12f, -0.13f}, {0.33f, 0.3f, 0.08f}, {}, look.hair);
     AddHat(world, head, look);
-    Bone(world, spine, "Backpack", {0, 0.3f, -0.2f}, {0.34f, 0.38f, 0.14f}, {}, look.accent);
+    if (look.backpack)
+        Bone(world, spine, "Backpack", {0, 0.3f, -0.2f}, {0.34f, 0.38f, 0.14f}, {}, look.accent);
     for (float side : {-1.0f, 1.0f}) {
         bool left = side < 0;
         GameObject* upperArm =

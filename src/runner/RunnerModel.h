@@ -5,6 +5,8 @@
 // their own so each reads at a glance.
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "platform/core/Color.h"
 
 class GameObject;
@@ -18,7 +20,8 @@ struct RunnerLook {
     Color shoes;
     Color hair;
     Color accent;  // cap, headphones, backpack
-    int hat = 0;   // 0 cap, 1 beanie, 2 headphones, 3 bun
+    int hat = 0;   // 0 cap, 1 beanie, 2 headphones, 3 bun, 4 a guard's peaked cap
+    bool backpack = true;
 };
 
 class RunnerModel {
@@ -28,4 +31,8 @@ public:
     // Builds a figure under `parent` (nullptr: the scene root). Its root is named `name`.
     static GameObject* Build(World& world, const RunnerLook& look, const std::string& name,
                              GameObject* parent = nullptr);
+    // A bone or a part: an object at `offset` from its parent, with a box of `size` around
+    // `meshOffset` from its pivot, in the figures' vertex-coloured material.
+    static GameObject* Bone(World& world, GameObject* parent, const char* name, glm::vec3 offset,
+                            glm::vec3 size, glm::vec3 meshOffset, const Color& color);
 };

@@ -74,9 +74,7 @@ RunnerPose::Keys RunnerPose::Mirrored(const Keys& keys) {
     return mirrored;
 }
 
-AssetRef<AnimationClip> RunnerPose::Clip(std::string name, float length, WrapMode wrap,
-                                         const Keys& keys) {
-    Builder builder(std::move(name));
+void RunnerPose::AddTracks(AnimationClipBuilder& builder, const Keys& keys) {
     std::vector<Builder::Key<glm::vec3>> at;
     std::vector<Builder::Key<float>> hipsY;
     for (const auto& [time, pose] : keys) {
@@ -97,5 +95,11 @@ AssetRef<AnimationClip> RunnerPose::Clip(std::string name, float length, WrapMod
     Rotation(builder, legRPath, keys, &RunnerPose::legR);
     Rotation(builder, shinLPath, keys, &RunnerPose::shinL);
     Rotation(builder, shinRPath, keys, &RunnerPose::shinR);
+}
+
+AssetRef<AnimationClip> RunnerPose::Clip(std::string name, float length, WrapMode wrap,
+                                         const Keys& keys) {
+    Builder builder(std::move(name));
+    AddTracks(builder, keys);
     return builder.Length(length).Wrap(wrap).Build();
 }

@@ -16,6 +16,8 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/WrapMode.h"
 
+class AnimationClipBuilder;
+
 struct RunnerPose {
     glm::vec3 body{0.0f};    // the whole figure, turned about its feet
     glm::vec3 bodyAt{0.0f};  // the whole figure's offset: a hop, a slide to the side
@@ -41,6 +43,8 @@ struct RunnerPose {
     // A clip through the poses, in time order, lasting `length` seconds.
     static AssetRef<AnimationClip> Clip(std::string name, float length, WrapMode wrap,
                                         const Keys& keys);
+    // The curves of such a clip added to a clip being built, beside curves of other objects.
+    static void AddTracks(AnimationClipBuilder& builder, const Keys& keys);
     // The same clip reflected left for right.
     static Keys Mirrored(const Keys& keys);
 };

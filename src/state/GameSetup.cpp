@@ -16,6 +16,9 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/widgets/Canvas.h"
 #include "runner/CameraController.h"
+#include "runner/ChaserClips.h"
+#include "runner/ChaserFigure.h"
+#include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "runner/ItemAddHero.h"
 #include "runner/RunnerClips.h"
@@ -96,6 +99,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<RunnerFigure>();
     ComponentRegistry::Add<ItemAddHero>();
     ComponentRegistry::Add<HeroController>();
+    ComponentRegistry::Add<ChaserFigure>();
+    ComponentRegistry::Add<EnemyController>();
     ComponentRegistry::Add<CameraController>();
     ComponentRegistry::Add<LoadController>();
     ComponentRegistry::Add<TextLoading>();
@@ -136,6 +141,7 @@ void RegisterAssets(AssetLibrary& assets) {
     }
     for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
     RunnerClips::Register(assets);
+    ChaserClips::Register(assets);
     // The loading screen's closing transition: a veil fading in over a second.
     assets.Add(
         AnimationClipBuilder("Loading.Close").FloatProperty("", "alpha", {{0, 0}, {1, 1}}).Build());

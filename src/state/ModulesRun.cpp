@@ -15,6 +15,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "services/AllLanguages.h"
 #include "state/Modules.h"
@@ -203,7 +204,9 @@ bool Modules::HandleReborn() {
     PlayParticles(parReborn.Get());
     PlayAudioClipFree(audioParReborn, false);
     if (runner) ClearAround(*runner);
-    // The chaser's restart joins when the game has a chaser.
+    if (World* world = GameWorld()) {
+        if (EnemyController* chaser = EnemyController::OfMainScreen(*world)) chaser->ReStart(false);
+    }
     if (hero) hero->statusHero = StatusHero::run;
     return true;
 }

@@ -305,9 +305,9 @@ void PageMainGame::CreateCharacters() {
     runner->GetTransform().SetPosition(glm::vec3(0.0f, ground + 0.3f, 0.0f));
     auto* hero = runner->GetComponent<HeroController>();
     hero->CallAniMenu(hero->aniActionMenu, 1.0f, true);
-    // The hoverboard shown under the runner on the menu, and the chaser and police car, come
-    // with the boards and the chaser.
-    CancelInvoke("HideCarPolice");
+    CreatePoliceCar();
+    // The hoverboard shown under the runner on the menu comes with the boards.
+    CreateChaser();
 }
 
 void PageMainGame::CheckTapNow() {
@@ -358,6 +358,7 @@ void PageMainGame::SetupCharacterStart() {
     timeAniStart = length > 0.0f ? length : 1.0f;
     runTimeAniStart = 0.0f;
     mesAniStart = true;
+    StartChaserWalkIn();
     Invoke("HideCarPolice", 5.0f);
 }
 
@@ -370,6 +371,7 @@ void PageMainGame::WalkInStep(float deltaTime) {
             float step = std::min(distance, walkInSpeed * deltaTime);
             if (distance > 0.0f) place.SetPosition(place.Position() + toTarget / distance * step);
         }
+        WalkChaserIn(deltaTime);
         runTimeAniStart += deltaTime;
         return;
     }
@@ -407,7 +409,7 @@ void PageMainGame::SetupCharacterPlay() {
     hero->SetupShowMenu(0);
     hero->SetRigibodyNormal();
     hero->ReStart();
-    // The chaser's restart comes with the chaser.
+    RestartChaser();
 }
 
 void PageMainGame::Update() {

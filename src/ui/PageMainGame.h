@@ -9,7 +9,8 @@
 // Pauses a run when the window loses the focus. Main thread only.
 //
 // Files: PageMainGame.cpp (wake, reset, the start of a run, the frame), PageMainGameMenu.cpp
-// (buttons, counters, panels, language), PageMainGameInput.cpp (touch, keys, pad, focus).
+// (buttons, counters, panels, language), PageMainGameInput.cpp (touch, keys, pad, focus),
+// PageMainGameChaser.cpp (the chaser and the police car of each run).
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/core/Ref.h"
 
 class Animator;
+class EnemyController;
 class HeroController;
 class SwipeThresholds;
 class Text;
@@ -154,6 +156,8 @@ public:
     static float DoubleTapRadius(glm::vec2 screen);
     // Whether the start scene is running (for the console).
     bool InStartScene() const { return mesAniStart; }
+    // The EnemyController of this run's chaser, or nullptr.
+    EnemyController* Chaser() const;
 
 protected:
     void Awake() override;
@@ -167,6 +171,12 @@ private:
     void WalkInStep(float deltaTime);
     HeroController* Runner() const;
     Animator* CameraAnimator() const;
+    // ---- the chase (PageMainGameChaser.cpp)
+    void CreatePoliceCar();
+    void CreateChaser();
+    void StartChaserWalkIn();
+    void WalkChaserIn(float deltaTime);
+    void RestartChaser();
     void PlayButtonSound() const;
     void OpenDialog(GameObject* dialog) const;
     void OpenPage(const Ref<GameObject>& container);
