@@ -3,6 +3,8 @@
 #include <ostream>
 
 #include "platform/core/Console.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Random.h"
 #include "runner/BotEndlessRun.h"
 #include "runner/BotPlayer.h"
 
@@ -20,7 +22,13 @@ void Add(Console& console, World& world) {
             bot.SetEnabled(true);
         } else if (args.size() == 1 && args[0] == "off") {
             bot.SetEnabled(false);
-        } else if (args.size() == 1 && args[0] == "run") {
+        } else if (!args.empty() && args.size() <= 2 && args[0] == "run") {
+            // A seed makes the run's draws (its track, its alternatives) those of that seed.
+            int seed = 0;
+            if (args.size() == 2 && !FieldText::ParseInt(args[1], seed)) {
+                return "bot run takes a whole number as its seed";
+            }
+            if (args.size() == 2) Random::InitState(seed);
             std::string error;
             if (!BotEndlessRun::Start(world, error)) return "bot run: " + error;
             bot.SetEnabled(true);
@@ -30,7 +38,7 @@ void Add(Console& console, World& world) {
         } else if (args.size() == 1 && args[0] == "reset") {
             bot.ResetCount();
         } else {
-            return "bot takes on, off, run, map or reset";
+            return "bot takes on, off, run [SEED], map or reset";
         }
         return {};
     });

@@ -1,7 +1,11 @@
 #include "app/PlatformCommands.h"
 
+#include <fstream>
 #include <optional>
 #include <ostream>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/core/Console.h"
 #include "platform/core/FieldCodec.h"
@@ -9,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/widgets/Canvas.h"
@@ -138,6 +143,14 @@ std::string Swipe(Console& console, Input& input, std::span<const std::string> a
     return {};
 }
 
+// The process's resident memory now, in megabytes (0 where /proc does not tell).
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
 }  // namespace
 
 void Add(Console& console, World& world, PreferencesStore& store) {
@@ -155,6 +168,12 @@ void Add(Console& console, World& world, PreferencesStore& store) {
         return Prefs(console, store, args, rest);
     });
     console.AddCommand("clock", [](auto args, auto rest) { return Clock(args, rest); });
+    console.AddCommand("memory", [&console](auto args, auto) -> std::string {
+        if (!args.empty()) return "memory takes nothing";
+        console.Out() << fmt::format("memory rss {:.1f} MB, peak {:.1f} MB\n", ResidentMegabytes(),
+                                     FrameTimes::PeakResidentMegabytes());
+        return {};
+    });
 }
 
 }  // namespace PlatformCommands
