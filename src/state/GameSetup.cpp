@@ -18,6 +18,8 @@
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
 #include "runner/ItemAddHero.h"
+#include "runner/MagnetController.h"
+#include "runner/MoveToMagnet.h"
 #include "runner/RunnerClips.h"
 #include "runner/RunnerFigure.h"
 #include "services/ButtonLanguage.h"
@@ -96,6 +98,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<RunnerFigure>();
     ComponentRegistry::Add<ItemAddHero>();
     ComponentRegistry::Add<HeroController>();
+    ComponentRegistry::Add<MagnetController>();
+    ComponentRegistry::Add<MoveToMagnet>();
     ComponentRegistry::Add<CameraController>();
     ComponentRegistry::Add<LoadController>();
     ComponentRegistry::Add<TextLoading>();
