@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "HeroTestSupport.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "runner/CameraController.h"
 #include "runner/MagnetController.h"
 #include "runner/MoveToMagnet.h"
+#include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
+#include "track/PickupEffect.h"
 
 namespace {
 
@@ -174,6 +178,38 @@ TEST_F(HeroPickupsTest, ChallengeLettersCountOnlyInTheWordsOrder) {
     EXPECT_EQ(Modules::dataChallengeUse, "");
     EXPECT_EQ(Modules::totalCoin, 100);
     EXPECT_FALSE(panel->ActiveSelf());
+}
+
+TEST_F(HeroPickupsTest, TakenCoinsBurstAndRiseInPitchThroughTheSharedEffects) {
+    GameObject* sounds = world.CreateObject("Sounds");
+    auto* source = sounds->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    Modules::audioSource.emplace_back(source);
+    GameObject* others = world.CreateObject("PoolOthers");
+    auto* effects = others->AddComponent<HighItemsController>();
+    Modules::poolOthers = others;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* burst = world.CreateObject("EatCoin", others);
+        auto* particles = burst->AddComponent<ParticleSystem>();
+        particles->burst = 4;
+        particles->duration = 0.05f;
+        particles->lifetime = 0.1f;  // free again before the next coin
+        burst->AddComponent<PickupEffect>()->audioEffect =
+            std::make_shared<AudioClip>("coin", 1000, std::vector<int16_t>(100, 100));
+        effects->listParEatCoins.emplace_back(burst);
+    }
+    RunFrames(30);  // well after the start, so the first coin is not too soon
+    std::vector<float> pitches;
+    for (int i = 0; i < 3; ++i) {
+        ItemInformation* coin = Pickup(TypeItems::coin, {0, 1, 0.5f});
+        Touch(coin);
+        pitches.push_back(Modules::pitchCoin);
+        RunFrames(12);  // 0.2 s
+    }
+    EXPECT_EQ(Modules::coinPlayer, 3);
+    EXPECT_TRUE(static_cast<bool>(source->clip));  // the coin sound went out
+    const std::vector<float> rising{0.75f, 0.79f, 0.83f};
+    for (size_t i = 0; i < rising.size(); ++i) EXPECT_NEAR(pitches[i], rising[i], 1e-4f) << i;
 }
 
 class MagnetTest : public HeroPickupsTest {
