@@ -138,4 +138,33 @@ TEST_F(ItemInformationTest, PercentShowOfAHundredAlwaysShowsAndNoneAlwaysGivesWa
     }
 }
 
+TEST_F(ItemInformationTest, AChallengeLetterCarriesTheLetterTheWordNeedsNext) {
+    Modules::dataChallengeUse = "challenge";
+    Modules::listTextRequire = {"G", "O"};
+    Modules::listTextColect = {"G"};
+    GameObject* letterO = world.CreateObject("LetterO");
+    letterO->SetActive(false);
+    Modules::listChallenge.push_back({"O", letterO});
+    ItemInformation* letter = Coin(20);
+    letter->typeItem = TypeItems::challenge;
+    letter->CallStart();
+    EXPECT_TRUE(letter->startNow);
+    EXPECT_EQ(letter->valueText, "O");
+    EXPECT_EQ(letter->indexText, 1);
+    GameObject* model = letter->meshShow.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Parent(), &letter->GetGameObject());
+    EXPECT_TRUE(model->ActiveSelf());
+
+    // A letter with no model, and a word already complete, leave the letter hidden.
+    Modules::listTextColect.clear();
+    ItemInformation* noModel = Coin(20);
+    noModel->typeItem = TypeItems::challenge;
+    noModel->CallStart();
+    EXPECT_FALSE(noModel->GetGameObject().ActiveSelf());
+    Modules::listTextColect = {"G", "O"};
+    letter->CallStart();
+    EXPECT_FALSE(letter->GetGameObject().ActiveSelf());
+}
+
 }  // namespace
