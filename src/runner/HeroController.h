@@ -305,9 +305,15 @@ private:
     bool TakePickup(ItemInformation& item);
     // A gate with a camera point: the camera follows the point for a moment.
     void FollowGate(ItemInformation& gate);
+    // The gate's item back on its arch, where it was, once the camera is back: the arch is
+    // pooled with its segment, and the next time it is laid out its gate works again.
+    void ReturnGate();
     // The token kinds: a mission advanced, a challenge letter counted in order.
     void AdvanceMission();
     void AdvanceChallenge();
+    Ref<GameObject> gateParent;         // the arch the followed gate's item was taken off
+    glm::vec3 gateLocalPosition{0.0f};  // and its place on it
+
     // Power-ups: the start of a power-up kind (HeroControllerPowerUps.cpp).
     void StartPowerUp(TypeItems codeItem, float pointXItems, bool useBuy);
 

@@ -216,7 +216,10 @@ bool HeroController::TakePickup(ItemInformation& item) {
 
 void HeroController::FollowGate(ItemInformation& gate) {
     GameObject& object = gate.GetGameObject();
+    ReturnGate();  // a gate still lent from before goes back first
     itemCamera = &object;
+    gateParent = object.Parent();
+    gateLocalPosition = object.GetTransform().LocalPosition();
     // Off the track: the point stays where the runner passed it while the camera swoops to it.
     object.SetParent(nullptr, true);
     if (CameraController* camera = MainCamera()) {
@@ -224,6 +227,21 @@ void HeroController::FollowGate(ItemInformation& gate) {
         camera->timeFollow = gateFollowLag;
     }
     Invoke("SetBackObjectFollow", gateFollowSeconds);
+}
+
+void HeroController::ReturnGate() {
+    GameObject* gate = itemCamera.Get();
+    itemCamera = nullptr;
+    if (!gate) return;
+    GameObject* arch = gateParent.Get();
+    gateParent = nullptr;
+    if (!arch) {
+        // Its arch is gone: nothing to give it back to.
+        GetWorld().Destroy(gate);
+        return;
+    }
+    gate->SetParent(arch, false);
+    gate->GetTransform().SetLocalPosition(gateLocalPosition);
 }
 
 void HeroController::AddCoinPlayer() {

@@ -134,6 +134,12 @@ TEST_F(HeroPickupsTest, TunnelMarkersLockTheHeadStartAndGatesLendTheCamera) {
     EXPECT_EQ(gate->GetGameObject().Parent(), nullptr);
     EXPECT_EQ(hero->itemCamera.Get(), &gate->GetGameObject());
     EXPECT_TRUE(hero->IsInvoking("SetBackObjectFollow"));
+    // The camera back: the gate's item goes back on its arch, for the next time it is laid out.
+    hero->SetBackObjectFollow();
+    EXPECT_EQ(camera->objectFollow.Get(), heroObject);
+    EXPECT_EQ(gate->GetGameObject().Parent(), arch);
+    EXPECT_EQ(gate->GetGameObject().GetTransform().LocalPosition(), glm::vec3(0, 1, 0));
+    EXPECT_EQ(hero->itemCamera.Get(), nullptr);
 }
 
 TEST_F(HeroPickupsTest, MissionTokensCompleteTheMissionAndPayItsReward) {
