@@ -303,6 +303,8 @@ private:
     // What touching a pickup does to it (and to the runner, the camera, the tunnel lock) before
     // its effect; false when it has no effect to run (ignored, or a gate or a tunnel marker).
     bool TakePickup(ItemInformation& item);
+    // A balloon: the runner takes a copy of it along (myHotAirBalloon), its trigger off.
+    void TakeBalloon(GameObject& balloon);
     // A gate with a camera point: the camera follows the point for a moment.
     void FollowGate(ItemInformation& gate);
     // The gate's item back on its arch, where it was, once the camera is back: the arch is

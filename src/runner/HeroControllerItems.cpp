@@ -177,7 +177,8 @@ bool HeroController::TakePickup(ItemInformation& item) {
             return true;
         }
         case TypeItems::balloon:
-            // The balloon ride takes the balloon along; it comes with the ride.
+            GetTransform().SetPosition({at.x, at.y, GetTransform().Position().z});
+            TakeBalloon(pickup);
             item.ResetItem();
             pickup.SetActive(false);
             return true;
@@ -212,6 +213,20 @@ bool HeroController::TakePickup(ItemInformation& item) {
     item.ResetItem();
     pickup.SetActive(false);
     return true;
+}
+
+void HeroController::TakeBalloon(GameObject& balloon) {
+    World& world = GetWorld();
+    if (GameObject* old = myHotAirBalloon.Get()) world.Destroy(old);
+    // The runner carries a copy up; the one on the track goes with its segment.
+    GameObject* copy = world.Instantiate(balloon, &GetGameObject());
+    copy->GetTransform().SetPosition(balloon.GetTransform().Position());
+    copy->GetTransform().SetRotation(balloon.GetTransform().Rotation());
+    for (const auto& component : copy->Components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->SetEnabled(false);
+    }
+    if (auto* item = copy->GetComponent<ItemInformation>()) item->ResetItem();
+    myHotAirBalloon = copy;
 }
 
 void HeroController::FollowGate(ItemInformation& gate) {

@@ -112,6 +112,18 @@ TEST_F(HeroPickupsTest, APadStaysAndTheRunnerStepsOntoIt) {
     EXPECT_FLOAT_EQ(heroObject->GetTransform().Position().x, 0.4f);
 }
 
+TEST_F(HeroPickupsTest, ABalloonGoesUpWithTheRunnerAsACopy) {
+    ItemInformation* balloon = Pickup(TypeItems::balloon, {-0.3f, 0, 0.4f});
+    Touch(balloon);
+    EXPECT_FALSE(Shown(balloon));
+    GameObject* carried = hero->myHotAirBalloon.Get();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->Parent(), heroObject);
+    EXPECT_FALSE(carried->GetComponent<Collider>()->Enabled());
+    EXPECT_FLOAT_EQ(carried->GetTransform().Position().z, 0.4f);
+    EXPECT_FLOAT_EQ(heroObject->GetTransform().Position().x, -0.3f);
+}
+
 TEST_F(HeroPickupsTest, TunnelMarkersLockTheHeadStartAndGatesLendTheCamera) {
     Touch(Pickup(TypeItems::startTunner, {0, 1, 0}));
     EXPECT_FALSE(Modules::allowUseHoverbike);
