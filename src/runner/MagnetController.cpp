@@ -67,7 +67,9 @@ void MagnetController::FixedUpdate() {
     // oldTime ahead of the clock (a fresh world, a copied model): scan now and start again.
     if (now - oldTime < scanInterval && now >= oldTime) return;
     oldTime = now;
-    if (!WorksNow()) return;
+    // Only in a run: a coin pulled after a crash would be sent back hidden at once (the run is
+    // over), lost to a runner that is revived.
+    if (Modules::statusGame != StatusGame::play || !WorksNow()) return;
     PhysicsWorld* physics = PhysicsWorld::Find(GetWorld());
     if (!physics) return;
     GameObject* runner = Modules::mainCharacter.Get();

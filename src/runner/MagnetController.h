@@ -1,10 +1,10 @@
 #pragma once
 // A magnet on a model the runner carries (the magnet, the sneakers, the hoverboard): ten times a
-// second it looks for shown coins within radiusMagnet and sets them flying (MoveToMagnet). The
-// magnet pulls every coin around to itself; the sneakers and the hoverboard pull only the coins
-// of the runner's lane it has jumped over, to the runner, and only while no stronger magnet is
-// on (the sneakers while the magnet is off, the hoverboard while both are). Its values come from
-// the model's scene data. Main thread only.
+// second during a run it looks for shown coins within radiusMagnet and sets them flying
+// (MoveToMagnet). The magnet pulls every coin around to itself; the sneakers and the hoverboard
+// pull only the coins of the runner's lane it has jumped over, to the runner, and only while no
+// stronger magnet is on (the sneakers while the magnet is off, the hoverboard while both are).
+// Its values come from the model's scene data. Main thread only.
 #include <cstdint>
 #include <vector>
 

@@ -330,6 +330,11 @@ TEST_F(MagnetTest, CoinsInFlightWhenTheRunEndsGoBackHiddenAndUncounted) {
     EXPECT_FALSE(Pulled(coin));
     EXPECT_FALSE(Shown(coin));
     EXPECT_EQ(coin->GetGameObject().Parent(), segment);
+    // Meanwhile the magnet pulls nothing more: the coins around stay for a revived runner.
+    ItemInformation* near = Pickup(TypeItems::coin, {0, 1, 4});
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Pulled(near));
+    EXPECT_TRUE(Shown(near));
 }
 
 }  // namespace
