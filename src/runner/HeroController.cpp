@@ -195,6 +195,7 @@ void HeroController::DeclareMethods(MethodTable<HeroController>& table) {
     table.Add("SetStopGame", &HeroController::SetStopGame);
     table.Add("SetBackObjectFollow", &HeroController::SetBackObjectFollow);
     table.Add("RunFunctionItem", &HeroController::RunFunctionItem);
+    table.Add("AudoHideChallenge", &HeroController::AudoHideChallenge);
     table.Add("UseSkis", &HeroController::UseSkis);
     table.Add("ResetItemUse", &HeroController::ResetItemUse);
     table.Add("RemoveSkisItem", &HeroController::RemoveSkisItem);

@@ -26,6 +26,7 @@ class CameraController;
 class ClipPlayer;
 class Collider;
 class GameObject;
+class ItemInformation;
 class Rigidbody;
 
 using ClipRef = AssetRef<AnimationClip>;
@@ -236,6 +237,10 @@ public:
     void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
     // The runner's trigger touching a pickup: collected while playing.
     void OnTriggerEnter(Collider& other) override;
+    // One coin more for the run, shown on the coin counter (a coin touched or pulled in).
+    static void AddCoinPlayer();
+    // Hides the challenge panel again (scheduled after a letter is taken).
+    void AudoHideChallenge();
 
     // ---- power-ups (HeroControllerPowerUps.cpp)
     void UseSkis();       // the hoverboard, by a double tap; refused silently when not allowed
@@ -295,6 +300,22 @@ private:
 
     // Pickups: the counters and tokens of a collected kind (HeroControllerItems.cpp).
     void CountPickup(TypeItems codeItem);
+    // What touching a pickup does to it (and to the runner, the camera, the tunnel lock) before
+    // its effect; false when it has no effect to run (ignored, or a gate or a tunnel marker).
+    bool TakePickup(ItemInformation& item);
+    // A balloon: the runner takes a copy of it along (myHotAirBalloon), its trigger off.
+    void TakeBalloon(GameObject& balloon);
+    // A gate with a camera point: the camera follows the point for a moment.
+    void FollowGate(ItemInformation& gate);
+    // The gate's item back on its arch, where it was, once the camera is back: the arch is
+    // pooled with its segment, and the next time it is laid out its gate works again.
+    void ReturnGate();
+    // The token kinds: a mission advanced, a challenge letter counted in order.
+    void AdvanceMission();
+    void AdvanceChallenge();
+    Ref<GameObject> gateParent;         // the arch the followed gate's item was taken off
+    glm::vec3 gateLocalPosition{0.0f};  // and its place on it
+
     // Power-ups: the start of a power-up kind (HeroControllerPowerUps.cpp).
     void StartPowerUp(TypeItems codeItem, float pointXItems, bool useBuy);
 

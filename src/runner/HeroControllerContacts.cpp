@@ -318,7 +318,7 @@ void HeroController::ShowBoxSaveMe() {
 void HeroController::SetBackObjectFollow() {
     ResetCameraLag();
     if (CameraController* camera = MainCamera()) camera->objectFollow = Modules::mainCharacter;
-    if (GameObject* gate = itemCamera.Get()) GetWorld().Destroy(gate);
+    ReturnGate();
 }
 
 void HeroController::SetStopGame() {

@@ -21,6 +21,8 @@
 #include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "runner/ItemAddHero.h"
+#include "runner/MagnetController.h"
+#include "runner/MoveToMagnet.h"
 #include "runner/RunnerClips.h"
 #include "runner/RunnerFigure.h"
 #include "services/ButtonLanguage.h"
@@ -101,6 +103,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<HeroController>();
     ComponentRegistry::Add<ChaserFigure>();
     ComponentRegistry::Add<EnemyController>();
+    ComponentRegistry::Add<MagnetController>();
+    ComponentRegistry::Add<MoveToMagnet>();
     ComponentRegistry::Add<CameraController>();
     ComponentRegistry::Add<LoadController>();
     ComponentRegistry::Add<TextLoading>();

@@ -301,6 +301,7 @@ const StaticMethodTable& Modules::Methods() {
         t.Add("RebornGame", &Modules::RebornGame);
         t.Add("HandleReborn", &Modules::HandleReborn);
         t.Add("HandleGameOver", &Modules::HandleGameOver);
+        t.Add("SaveRunPickups", &Modules::SaveRunPickups);
         t.Add("CheckShowAds", &Modules::CheckShowAds);
         t.Add("UpdateIndexRunTerrain", &Modules::UpdateIndexRunTerrain);
         t.Add("ShowBonusFirst", &Modules::ShowBonusFirst);

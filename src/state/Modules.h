@@ -354,6 +354,8 @@ public:
     static bool HandleReborn();
     // The end of a run: coins and best score saved, the track recorded, the next page opened.
     static void HandleGameOver();
+    // The keys and stored boosts picked up in the run, saved when it ends (with its coins).
+    static void SaveRunPickups();
     // Every timeShowInterstitial-th end of a run asks for an interstitial.
     static void CheckShowAds();
     // Records where the track stood (nothing while the track reports no position).

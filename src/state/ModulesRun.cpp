@@ -167,9 +167,7 @@ void Modules::ResetGame() {
     DestroyChildren(containButtonBuy);
     DestroyChildren(containMesItems);
     SetText(textXPointPlay.Get(), "x" + std::to_string(xPointPlayer));
-    if (GameObject* pool = poolOthers.Get()) {
-        if (auto* high = pool->GetComponent<HighItemsController>()) high->ResetAllItems();
-    }
+    if (HighItemsController* high = HighItemsController::Shared()) high->ResetAllItems();
     startViewOnline = false;
 }
 
@@ -217,6 +215,7 @@ void Modules::HandleGameOver() {
     showScorePlay = true;
     totalCoin += coinPlayer;
     SaveCoin();
+    SaveRunPickups();
     // Pages the game does not have yet fall through to the results page, so a run always ends
     // on a page with a way back.
     if (scorePlayer > totalScore) {
@@ -229,6 +228,14 @@ void Modules::HandleGameOver() {
     }
     if (!OpenPage(containAchievement))
         spdlog::error("the run ended but the scene has no results page (containAchievement)");
+}
+
+void Modules::SaveRunPickups() {
+    // Picking these up only counts them; without this they would be lost with the process.
+    SaveKey();
+    SaveSkis();
+    SaveHeadStart();
+    SaveScoreBooster();
 }
 
 void Modules::CheckShowAds() {

@@ -39,6 +39,11 @@ void HighItemsController::Awake() {
     candidates.reserve(listItems.size());
 }
 
+HighItemsController* HighItemsController::Shared() {
+    GameObject* pool = Modules::poolOthers.Get();
+    return pool ? pool->GetComponent<HighItemsController>() : nullptr;
+}
+
 void HighItemsController::ResetAllItems() {
     for (const Ref<GameObject>& coin : listCoins) {
         if (coin) coin->SetActive(false);

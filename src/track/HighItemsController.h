@@ -39,6 +39,9 @@ public:
     void Reflect(FieldVisitor& v) override;
     static void DeclareMethods(MethodTable<HighItemsController>& table);
 
+    // The one on Modules::poolOthers, or nullptr (a scene without the pool shows no effects).
+    static HighItemsController* Shared();
+
     // Switches off every high coin, then every high item.
     void ResetAllItems();
     // Pickup effects from their pools; nothing shows when every one is busy.

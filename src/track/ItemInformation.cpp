@@ -6,8 +6,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "runner/MoveToMagnet.h"
 #include "state/Modules.h"
 #include "track/ContentStart.h"
+#include "track/HighItemsController.h"
 #include "track/TrackRunner.h"
 
 void ItemInformation::Reflect(FieldVisitor& v) {
@@ -72,7 +74,43 @@ void ItemInformation::CallStart() {
         SetChildrenActive(false);
         checkShowItems = true;
     }
+    if (typeItem == TypeItems::challenge && !ShowChallengeLetter()) {
+        self.SetActive(false);
+        return;
+    }
+    if (typeItem == TypeItems::missions) ShowMissionToken();
     startNow = true;
+}
+
+bool ItemInformation::ShowChallengeLetter() {
+    // The letter the word needs next: a letter placed now is worth taking only in that turn.
+    size_t taken = Modules::listTextColect.size();
+    if (taken >= Modules::listTextRequire.size()) return false;
+    valueText = Modules::listTextRequire[taken];
+    indexText = static_cast<int>(taken);
+    for (const ListChallengeClass& entry : Modules::listChallenge) {
+        if (entry.value != valueText) continue;
+        GameObject* model = entry.model.Get();
+        if (!model) break;
+        PlaceModel(*model);
+        return true;
+    }
+    return false;
+}
+
+void ItemInformation::ShowMissionToken() {
+    int index = Modules::indexItemMissions;
+    if (index < 0 || index >= static_cast<int>(Modules::listMissions.size())) return;
+    if (GameObject* model = Modules::listMissions[index].model.Get()) PlaceModel(*model);
+}
+
+void ItemInformation::PlaceModel(const GameObject& model) {
+    World& world = GetWorld();
+    if (GameObject* old = meshShow.Get()) world.Destroy(old);
+    GameObject* copy = world.Instantiate(model, &GetGameObject());
+    copy->SetActive(true);
+    copy->GetTransform().SetLocalPosition({0, 0, 0});
+    meshShow = copy;
 }
 
 void ItemInformation::ResetItem() {
@@ -99,11 +137,15 @@ void ItemInformation::FixedUpdate() {
 }
 
 void ItemInformation::UpdateShowItems() {
-    if (!checkShowItems) return;
+    if (!checkShowItems || MoveToMagnet::Pulling(GetGameObject())) return;
     bool flying = Modules::useJumper || Modules::useRocket || Modules::useCable;
     if (heightItem ? !flying : (Modules::useRocket || Modules::useCable)) return;
     float z = GetTransform().Position().z;
     if (z > Modules::rangeShowCoin || z <= TrackRunner::Position().z) return;
+    if (Modules::reducedEffect < 2 && Modules::statusGame == StatusGame::play) {
+        if (HighItemsController* effects = HighItemsController::Shared())
+            effects->PlayEffectCoin(&GetGameObject());
+    }
     SetChildrenActive(true);
     checkShowItems = false;
 }

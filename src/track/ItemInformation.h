@@ -42,4 +42,11 @@ private:
     // Shows the children once the pickup is in range ahead of the runner.
     void UpdateShowItems();
     void SetChildrenActive(bool active);
+    // A challenge letter takes the letter the word needs next and its model; false when that
+    // letter has none.
+    bool ShowChallengeLetter();
+    // A mission token takes the model of the running mission's token.
+    void ShowMissionToken();
+    // meshShow becomes a copy of `model` under the pickup, at its middle.
+    void PlaceModel(const GameObject& model);
 };

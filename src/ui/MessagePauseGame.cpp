@@ -83,6 +83,7 @@ void MessagePauseGame::ButtonHomeClick() {
     }
     Modules::totalCoin += Modules::coinPlayer;
     Modules::SaveCoin();
+    Modules::SaveRunPickups();
     Box().SetActive(false);
     Modules::autoTapPlay = false;
     RunHandBack::ResetMainScreen(GetWorld());

@@ -2,6 +2,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "runner/MoveToMagnet.h"
 #include "state/Modules.h"
 #include "track/ItemInformation.h"
 
@@ -84,6 +85,86 @@ TEST_F(ItemInformationTest, GivesWayToItsReplacementAtItsChance) {
     EXPECT_FALSE(coin->GetGameObject().ActiveSelf());
     EXPECT_TRUE(other->ActiveSelf());
     EXPECT_TRUE(key->startNow);
+}
+
+TEST_F(ItemInformationTest, HighCoinsShowOnlyInFlightAndGroundCoinsNotInAJetFlight) {
+    struct Case {
+        bool high;
+        bool jumper, rocket, cable;
+        bool shown;
+    };
+    const Case cases[] = {
+        {true, false, false, false, false}, {true, true, false, false, true},
+        {true, false, true, false, true},   {true, false, false, true, true},
+        {false, false, false, false, true}, {false, true, false, false, true},
+        {false, false, true, false, false}, {false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        ItemInformation* coin = Coin(40);
+        coin->heightItem = c.high;
+        coin->CallStart();
+        // Set up on the ground, then the flight begins (or not) before it comes into range.
+        Modules::useJumper = c.jumper;
+        Modules::useRocket = c.rocket;
+        Modules::useCable = c.cable;
+        world.RunFrame(GameTime::fixedDeltaTime);
+        EXPECT_EQ(Body(coin)->ActiveSelf(), c.shown) << c.high << c.jumper << c.rocket << c.cable;
+        Modules::useJumper = Modules::useRocket = Modules::useCable = false;
+        world.Destroy(&coin->GetGameObject());
+    }
+}
+
+TEST_F(ItemInformationTest, ACoinFlyingToAMagnetStaysAsItIs) {
+    ItemInformation* coin = Coin(40);
+    coin->CallStart();
+    coin->GetGameObject().AddComponent<MoveToMagnet>();
+    world.RunFrame(GameTime::fixedDeltaTime);
+    EXPECT_FALSE(Body(coin)->ActiveSelf());
+    EXPECT_TRUE(coin->checkShowItems);
+}
+
+TEST_F(ItemInformationTest, PercentShowOfAHundredAlwaysShowsAndNoneAlwaysGivesWay) {
+    for (int percent : {100, 0}) {
+        int shown = 0;
+        for (int i = 0; i < 200; ++i) {
+            ItemInformation* key = Coin(20);
+            key->typeItem = TypeItems::key;
+            key->percentShow = percent;
+            key->CallStart();
+            shown += key->GetGameObject().ActiveSelf() ? 1 : 0;
+            world.Destroy(&key->GetGameObject());
+        }
+        EXPECT_EQ(shown, percent == 100 ? 200 : 0);
+    }
+}
+
+TEST_F(ItemInformationTest, AChallengeLetterCarriesTheLetterTheWordNeedsNext) {
+    Modules::dataChallengeUse = "challenge";
+    Modules::listTextRequire = {"G", "O"};
+    Modules::listTextColect = {"G"};
+    GameObject* letterO = world.CreateObject("LetterO");
+    letterO->SetActive(false);
+    Modules::listChallenge.push_back({"O", letterO});
+    ItemInformation* letter = Coin(20);
+    letter->typeItem = TypeItems::challenge;
+    letter->CallStart();
+    EXPECT_TRUE(letter->startNow);
+    EXPECT_EQ(letter->valueText, "O");
+    EXPECT_EQ(letter->indexText, 1);
+    GameObject* model = letter->meshShow.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Parent(), &letter->GetGameObject());
+    EXPECT_TRUE(model->ActiveSelf());
+
+    // A letter with no model, and a word already complete, leave the letter hidden.
+    Modules::listTextColect.clear();
+    ItemInformation* noModel = Coin(20);
+    noModel->typeItem = TypeItems::challenge;
+    noModel->CallStart();
+    EXPECT_FALSE(noModel->GetGameObject().ActiveSelf());
+    Modules::listTextColect = {"G", "O"};
+    letter->CallStart();
+    EXPECT_FALSE(letter->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
