@@ -45,7 +45,7 @@ TEST(BotPlayerTest, TheConsoleSwitchesItAndSaysWhatIsWrong) {
              Case{true, "bot\n", 0, "bot on, 0 obstacles passed"},
              Case{false, "bot on\nbot\n", 0, "bot on, 0 obstacles passed"},
              Case{true, "bot off\nbot\n", 0, "bot off, 0 obstacles passed"},
-             Case{false, "bot fly\n", 1, "bot takes on, off, run, map or reset"},
+             Case{false, "bot fly\n", 1, "bot takes on, off, run [SEED], map or reset"},
              Case{false, "bot run\n", 1, "bot run: "},  // the loading screen is still up
              Case{false, "seconds 4\nbot run\nframes 1\nexpect Modules.statusGame play\nbot\n", 0,
                   "bot on, 0 obstacles passed"},
