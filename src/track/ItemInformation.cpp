@@ -48,6 +48,12 @@ bool ItemInformation::AllowedNow() const {
     }
 }
 
+void ItemInformation::Awake() {
+    // The effects pool hangs its sparkle on a coin or a high pickup as it shows.
+    GameObject& self = GetGameObject();
+    self.ReserveChildren(self.Children().size() + 1);
+}
+
 void ItemInformation::CallStart() {
     GameObject& self = GetGameObject();
     if (Modules::gameGuide == "YES" || !AllowedNow()) {

@@ -34,6 +34,7 @@ public:
     void ResetItem();
 
 protected:
+    void Awake() override;
     void FixedUpdate() override;
 
 private:

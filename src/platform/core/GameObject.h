@@ -43,6 +43,9 @@ public:
     // Refused (logged) when the object or the new parent is being destroyed.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     const std::vector<GameObject*>& Children() const { return children; }
+    // Room for `count` children without growing: for objects that are lent children in play
+    // (a sparkle hung on a coin), so that lending them allocates nothing.
+    void ReserveChildren(size_t count) { children.reserve(count); }
     // A direct child by name, or a path of names joined by "/" ("Body/Head").
     GameObject* FindChild(std::string_view nameOrPath) const;
     // The first descendant (any depth, depth-first, children in order) with that name.
