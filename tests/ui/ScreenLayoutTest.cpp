@@ -1,8 +1,8 @@
 // Every page and dialog of the game laid out, in this process, on five window shapes (the
-// 480x800 reference, a taller portrait, three landscapes), checked as the laid-out rects of the
-// canvas: nothing drawn reaches past the window's edges, no two boxes side by side overlap, and
-// every label lies inside the box it is written on with its text fitting the label at the size
-// it is drawn. The pictures of a few of these are looked at in WindowShapeScreenshotTest.
+// 480x800 reference, a taller portrait, three landscapes) in each language, checked as the
+// laid-out rects of the canvas: nothing drawn reaches past the window's edges, no two boxes side
+// by side overlap, and every label lies inside the box it is written on with its text fitting
+// the label at the size it is drawn. WindowSizesScreenshotTest looks at the pixels of a few.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -22,6 +22,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
+#include "services/AllLanguages.h"
 #include "services/MessageListLanguage.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
@@ -307,16 +308,20 @@ protected:
 TEST_P(ScreenLayoutTest, IsWholeWithoutOverlapsOnEveryWindowShape) {
     if (HasFatalFailure()) return;
     const Page& page = GetParam();
-    for (glm::ivec2 size : windows) {
-        // Opened afresh on each window: some pages last a few seconds only (the loading
-        // screen, the save-me offer, the countdown).
-        ASSERT_TRUE(world.LoadSceneNow(page.scene));
-        world.Services().Get<Input>().SetScreenSize(size);
-        world.RunFrame(0.02f);
-        ASSERT_NO_THROW(page.open(world));
-        ShowOn(size);
-        for (const std::string& problem : Problems(size, page.shows))
-            ADD_FAILURE() << page.name << " on " << size.x << "x" << size.y << ": " << problem;
+    for (int language = 0; language < AllLanguages::listLanguage.Count(); ++language) {
+        for (glm::ivec2 size : windows) {
+            // Opened afresh on each window: some pages last a few seconds only (the loading
+            // screen, the save-me offer, the countdown).
+            Modules::indexLanguage = language;
+            ASSERT_TRUE(world.LoadSceneNow(page.scene));
+            world.Services().Get<Input>().SetScreenSize(size);
+            world.RunFrame(0.02f);
+            ASSERT_NO_THROW(page.open(world));
+            ShowOn(size);
+            for (const std::string& problem : Problems(size, page.shows))
+                ADD_FAILURE() << page.name << " in " << AllLanguages::listLangShort[language]
+                              << " on " << size.x << "x" << size.y << ": " << problem;
+        }
     }
 }
 
