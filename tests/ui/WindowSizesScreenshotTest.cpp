@@ -122,7 +122,7 @@ void WindowSizesScreenshotTest::ExpectControlsWhole(const Shots& shots) {
     ExpectWhole(shots, panel, "settings panel");
     EXPECT_NEAR((panel.x0 + panel.x1) / 2.0f, shots.size.x / 2.0f, 3.0f);
     // The close button hangs from the panel's foot, inside the window.
-    // (It reaches 10 units up into the panel; the red title is far above.)
+    // (It reaches 28 units up into the panel; the red title is far above.)
     const int foot = panel.y1 - static_cast<int>(30 * shots.scale);
     Box close = BoundsOf(shots.controls, closeRed, {0, foot, shots.size.x, shots.size.y}, 3);
     ExpectSize(shots, close, {120, 40}, "close button");
