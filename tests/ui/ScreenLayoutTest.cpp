@@ -1,8 +1,9 @@
-// Every page and dialog of the game laid out, in this process, on five window shapes (the
-// 480x800 reference, a taller portrait, three landscapes) in each language, checked as the
-// laid-out rects of the canvas: nothing drawn reaches past the window's edges, no two boxes side
-// by side overlap, and every label lies inside the box it is written on with its text fitting
-// the label at the size it is drawn. WindowSizesScreenshotTest looks at the pixels of a few.
+// Every page and dialog of the game laid out, in this process, on seven window shapes (the
+// 480x800 reference, a taller portrait, three landscapes, an ultra-wide and a tall phone's) in
+// each language, checked as the laid-out rects of the canvas: nothing drawn reaches past the
+// window's edges, no two boxes side by side overlap, and every label lies inside the box it is
+// written on with its text fitting the label at the size it is drawn. WindowSizesScreenshotTest
+// looks at the pixels of a few.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -43,7 +44,8 @@ namespace {
 
 constexpr float slack = 0.5f;  // reference units of rounding allowed at every edge
 
-const glm::ivec2 windows[] = {{480, 800}, {540, 960}, {1280, 720}, {1366, 768}, {1920, 1080}};
+const glm::ivec2 windows[] = {{480, 800},   {540, 960},   {1280, 720}, {1366, 768},
+                              {1920, 1080}, {3440, 1440}, {720, 1600}};
 
 std::string PathOf(const GameObject& object) {
     std::string path = object.Name();
