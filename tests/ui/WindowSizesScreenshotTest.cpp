@@ -1,9 +1,9 @@
-// The game drawn in windows of five shapes (the 480x800 reference, a taller portrait and three
-// landscapes), each started at once in a window of its own: the menu's page buttons whole along
-// the window's foot, the settings gear in its top-right corner, and the settings dialog on its
-// controls page whole in the middle with its close button. The rects of every page on these
-// shapes are checked in ScreenLayoutTest; here the pixels show that what is drawn is where the
-// rects say.
+// The game drawn in the window shapes the other screenshot tests leave out (the 480x800
+// reference, 1366x768 and 1920x1080; they draw 540x960 and 1280x720), each game started at once
+// in a window of its own: the menu's page buttons whole along the window's foot, the settings
+// gear in its top-right corner, and the settings dialog on its controls page whole in the middle
+// with its close button and its rows of keys. The rects of every page on these shapes and more
+// are checked in ScreenLayoutTest; here the pixels show that what is drawn is where they say.
 #include <algorithm>
 #include <future>
 #include <string>
@@ -57,11 +57,11 @@ Shots Shoot(glm::ivec2 size) {
 
 class WindowSizesScreenshotTest : public ::testing::Test {
 protected:
-    // All five games run side by side: the suite waits for the slowest, not for the sum.
+    // The games run side by side: the test waits for the slowest, not for the sum.
     static void SetUpTestSuite() {
         std::vector<std::future<Shots>> running;
-        for (glm::ivec2 size : {glm::ivec2{480, 800}, glm::ivec2{540, 960}, glm::ivec2{1280, 720},
-                                glm::ivec2{1366, 768}, glm::ivec2{1920, 1080}})
+        for (glm::ivec2 size :
+             {glm::ivec2{480, 800}, glm::ivec2{1366, 768}, glm::ivec2{1920, 1080}})
             running.push_back(std::async(std::launch::async, Shoot, size));
         all = new std::vector<Shots>();
         for (auto& shots : running) all->push_back(shots.get());
@@ -87,7 +87,7 @@ protected:
     static inline std::vector<Shots>* all = nullptr;
 };
 
-// One test for both pictures: a test is a process of its own, and each starts the five games.
+// One test for both pictures: a test is a process of its own, and each starts the games.
 TEST_F(WindowSizesScreenshotTest, TheMenuAndTheSettingsControlsPageAreWholeOnEveryShape) {
     for (const Shots& shots : *all) {
         SCOPED_TRACE(std::to_string(shots.size.x) + "x" + std::to_string(shots.size.y));
