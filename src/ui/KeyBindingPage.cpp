@@ -62,7 +62,7 @@ void KeyBindingPage::Update() {
         return;
     }
     const Input& input = GetWorld().Services().Get<Input>();
-    if (input.GetKeyDown(KeyCode::escape)) {
+    if (input.GetKeyDown(KeyCode::escape) || PadBackDown(input)) {
         keyFrame = GetWorld().Time().frameCount;
         StopWaiting();
         SetStatus("");
@@ -74,6 +74,15 @@ void KeyBindingPage::Update() {
         TakeKey(key);
         return;
     }
+}
+
+bool KeyBindingPage::PadBackDown(const Input& input) {
+    for (const InputActionMap::Binding& binding : input.Actions().Bindings()) {
+        if (binding.action != InputAction::back || binding.button == ControllerButton::none)
+            continue;
+        if (input.GetControllerButtonDown(binding.button)) return true;
+    }
+    return false;
 }
 
 void KeyBindingPage::TakeKey(KeyCode key) {

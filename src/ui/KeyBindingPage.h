@@ -2,8 +2,8 @@
 // The controls page of the settings dialog: a row an action (KeyBindingRow) with its keys and
 // controller buttons. Clicking one of a row's keys makes the page wait for a key; the next key
 // pressed (by where it sits on the keyboard) takes that place and is saved at once. A key that
-// belonged to another action leaves it, and the page says so; Escape stops waiting, F11 stays
-// the fullscreen key. A button brings the default keys back.
+// belonged to another action leaves it, and the page says so; Escape (or the pad's back button)
+// stops waiting, F11 stays the fullscreen key. A button brings the default keys back.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/input/InputCodes.h"
 
+class Input;
 class KeyBindingRow;
 class Text;
 
@@ -45,6 +46,8 @@ private:
     void StopWaiting();
     void SetStatus(const std::string& text);
     void TakeKey(KeyCode key);
+    // Whether a pad button bound to the back action went down: it stops the waiting too.
+    static bool PadBackDown(const Input& input);
 
     Ref<KeyBindingRow> waitingRow;
     int waitingSlot = -1;

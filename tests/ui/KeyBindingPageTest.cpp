@@ -1,7 +1,8 @@
 // The controls page of the settings, driven through the console as a player would use it: a
 // key clicked, the next key pressed takes its place and is saved at once; a key of another
 // action leaves that action and the page says so; Escape stops the waiting and leaves the
-// dialog open, F11 is not taken; leaving the page stops the waiting; the default keys come back.
+// dialog open, F11 is not taken; leaving the page stops the waiting; the default keys come back;
+// the dialogs close on the back key the bindings name.
 #include <string>
 #include <vector>
 
@@ -88,6 +89,26 @@ TEST(KeyBindingPageTest, TheDefaultKeysComeBackAndEscapeThenClosesTheDialog) {
                               "MessageSetting.IsShown=false\n"),
               std::string::npos)
         << result.out;
+}
+
+// The dialogs close on the back action wherever it is bound: bound to Backspace alone, Escape
+// leaves them open and Backspace closes them.
+TEST(KeyBindingPageTest, TheDialogsCloseOnTheBackKeyTheBindingsName) {
+    TempDirectory directory;
+    const std::vector<std::string> args = {"--data-dir", directory.Path().string()};
+    LaunchResult result = LaunchGame(args,
+                                     "bind back backspace\n"
+                                     "seconds 4\n"
+                                     "call MessageSetting.OpenSetting\nframes 30\n"
+                                     "key escape\nframes 30\ncall MessageSetting.IsShown\n"
+                                     "key backspace\nframes 30\ncall MessageSetting.IsShown\n"
+                                     "call PageMainGame.ButtonRateClick\nframes 30\n"
+                                     "key escape\nframes 30\ncall MessageRate.IsShown\n"
+                                     "key backspace\nframes 30\ncall MessageRate.IsShown\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "MessageSetting.IsShown=true\nMessageSetting.IsShown=false\n"
+              "MessageRate.IsShown=true\nMessageRate.IsShown=false\n");
 }
 
 }  // namespace
