@@ -7,7 +7,6 @@
 
 #include "app/BotCommands.h"
 #include "app/GameWindow.h"
-#include "app/KeyBindings.h"
 #include "app/PlatformCommands.h"
 #include "platform/PlatformComponents.h"
 #include "platform/audio/AudioDevice.h"
@@ -29,6 +28,7 @@
 #include "state/GameSetup.h"
 #include "state/SaveLoadData.h"
 #include "track/TrackCommands.h"
+#include "ui/KeyBindings.h"
 
 namespace {
 

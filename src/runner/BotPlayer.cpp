@@ -77,24 +77,53 @@ HeroController* BotPlayer::Runner() {
     return runner.Get();
 }
 
-float BotPlayer::TrackSpeed() {
-    if (!testTrack.Get() && !terrain.Get() && framesToLookup <= 0) {
+void BotPlayer::FindTracks() {
+    if (framesToLookup > 0) return;
+    TerrainController* endless = terrain.Get();
+    if (!endless) {
+        if (GameObject* object = world.FindObject("MainCamera")) {
+            endless = object->GetComponent<TerrainController>();
+            terrain.Reset(endless);
+        }
+    }
+    // A test track is looked for while the endless track does not run: laying one out stops
+    // it (a course laid out after the bot drove the street is found the next frame), and one
+    // switched off on its way out gives way to the next.
+    TestTrack* course = testTrack.Get();
+    const bool courseShown = course && course->GetGameObject().ActiveInHierarchy();
+    if (!courseShown && !(endless && endless->IsActiveAndEnabled())) {
+        testTrack.Reset();
         if (GameObject* object = world.FindObject("TestTrack")) {
             testTrack.Reset(object->GetComponent<TestTrack>());
         }
-        if (GameObject* object = world.FindObject("MainCamera")) {
-            terrain.Reset(object->GetComponent<TerrainController>());
-        }
-        if (!testTrack.Get() && !terrain.Get()) framesToLookup = lookupPause;
     }
+    // Nothing to drive on: the names are looked up again after a pause.
+    if (!testTrack.Get() && !(endless && endless->IsActiveAndEnabled()))
+        framesToLookup = lookupPause;
+}
+
+float BotPlayer::TrackSpeed() {
+    FindTracks();
     // A test track laid out in front of the runner is what it meets; else the endless track.
+    GameObject* driven = nullptr;
+    float speed = 0.0f;
     if (TestTrack* track = testTrack.Get(); track && track->GetGameObject().ActiveInHierarchy()) {
-        return TrackSpeed::UnitsPerSecond(track->speed);
+        driven = &track->GetGameObject();
+        speed = TrackSpeed::UnitsPerSecond(track->speed);
+    } else if (TerrainController* street = terrain.Get(); street && street->IsActiveAndEnabled()) {
+        driven = &street->GetGameObject();
+        speed = TrackSpeed::UnitsPerSecond(street->numEditSpeed);
     }
-    if (TerrainController* track = terrain.Get(); track && track->IsActiveAndEnabled()) {
-        return TrackSpeed::UnitsPerSecond(track->numEditSpeed);
+    // Another track under the runner: what the map holds stood on the last one, so it is
+    // dropped and the new one looked at at once.
+    if (driven != drivenTrack.Get()) {
+        drivenTrack.Reset(driven);
+        map.Clear();
+        countedCount = 0;
+        sinceLook = 0.0f;
+        framesSinceLook = lookEvery;
     }
-    return 0.0f;
+    return speed;
 }
 
 void BotPlayer::AfterFixedSteps(World& stepping) {

@@ -56,7 +56,10 @@ public:
 
 private:
     HeroController* Runner();
-    // The track's speed toward the runner now, units a second (0 when it stands).
+    // Looks up the endless track and a test track laid out in place of it, by name.
+    void FindTracks();
+    // The track's speed toward the runner now, units a second (0 when it stands); on a change
+    // of track the map starts afresh.
     float TrackSpeed();
     void Look(float speed);
     void CountPassed(const Collider& collider, const BotLaneMap::Box& box,
@@ -85,6 +88,7 @@ private:
     Ref<HeroController> runner;
     Ref<TestTrack> testTrack;
     Ref<TerrainController> terrain;
+    Ref<GameObject> drivenTrack;         // the track the map was made on
     static constexpr int lookEvery = 2;  // frames between queries
     int framesSinceLook = lookEvery;     // so the first frame looks
     float sinceLook = 0.0f;              // track travelled since the last query

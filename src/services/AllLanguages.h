@@ -206,6 +206,18 @@ public:
     static constexpr Column<&LanguageTexts::menuAntiAliasing> menuAntiAliasing{};
     static constexpr Column<&LanguageTexts::menuAuto> menuAuto{};
     static constexpr Column<&LanguageTexts::menuSoftwareNote> menuSoftwareNote{};
+    static constexpr Column<&LanguageTexts::menuTabKeys> menuTabKeys{};
+    static constexpr Column<&LanguageTexts::menuKeyMoveLeft> menuKeyMoveLeft{};
+    static constexpr Column<&LanguageTexts::menuKeyMoveRight> menuKeyMoveRight{};
+    static constexpr Column<&LanguageTexts::menuKeyJump> menuKeyJump{};
+    static constexpr Column<&LanguageTexts::menuKeyRoll> menuKeyRoll{};
+    static constexpr Column<&LanguageTexts::menuKeyHoverboard> menuKeyHoverboard{};
+    static constexpr Column<&LanguageTexts::menuKeyPause> menuKeyPause{};
+    static constexpr Column<&LanguageTexts::menuKeyBack> menuKeyBack{};
+    static constexpr Column<&LanguageTexts::menuKeysDefault> menuKeysDefault{};
+    static constexpr Column<&LanguageTexts::menuKeyPress> menuKeyPress{};
+    static constexpr Column<&LanguageTexts::menuKeyMoved> menuKeyMoved{};
+    static constexpr Column<&LanguageTexts::menuKeysReset> menuKeysReset{};
     static constexpr Column<&LanguageTexts::playPaused> playPaused{};
     static constexpr Column<&LanguageTexts::playResume> playResume{};
     static constexpr Column<&LanguageTexts::playKeysOwned> playKeysOwned{};

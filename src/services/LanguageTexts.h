@@ -188,6 +188,21 @@ struct LanguageTexts {
     std::string menuAntiAliasing;  // says that it applies at the next start
     std::string menuAuto;          // the anti-aliasing's value when the game chooses
     std::string menuSoftwareNote;
+    // The controls page of the settings: its tab, the actions a key can be bound to, the button
+    // back to the default keys, the request for a key, the heading of a key taken from another
+    // action, and what the page says after the defaults are back.
+    std::string menuTabKeys;
+    std::string menuKeyMoveLeft;
+    std::string menuKeyMoveRight;
+    std::string menuKeyJump;
+    std::string menuKeyRoll;
+    std::string menuKeyHoverboard;
+    std::string menuKeyPause;
+    std::string menuKeyBack;
+    std::string menuKeysDefault;
+    std::string menuKeyPress;
+    std::string menuKeyMoved;
+    std::string menuKeysReset;
 
     // The pause dialog's title and resume button, and the keys the save-me offer shows.
     std::string playPaused;

@@ -97,6 +97,7 @@ void MessageListLanguage::CloseListLanguage() {
 }
 
 void MessageListLanguage::Update() {
-    bool back = GetWorld().Services().Get<Input>().GetKeyDown(KeyCode::escape);
+    // The back action, wherever the player bound it (Escape and the pad's B by default).
+    bool back = GetWorld().Services().Get<Input>().GetActionDown(InputAction::back);
     if (back && Box().ActiveInHierarchy()) CloseListLanguage();
 }

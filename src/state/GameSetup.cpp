@@ -55,6 +55,8 @@
 #include "ui/DesktopSettings.h"
 #include "ui/DialogComponents.h"
 #include "ui/EffectUpScore.h"
+#include "ui/KeyBindingPage.h"
+#include "ui/KeyBindingRow.h"
 #include "ui/MessageSetting.h"
 #include "ui/NoticeSaveProblem.h"
 #include "ui/PageAchievement.h"
@@ -120,6 +122,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<PanelShowUseItem>();
     ComponentRegistry::Add<MessageSetting>();
     ComponentRegistry::Add<DesktopSettings>();
+    ComponentRegistry::Add<KeyBindingPage>();
+    ComponentRegistry::Add<KeyBindingRow>();
     ComponentRegistry::Add<SettingTabs>();
     ComponentRegistry::Add<SwipeThresholds>();
     ComponentRegistry::Add<PageMainGame>();

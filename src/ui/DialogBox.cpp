@@ -36,7 +36,8 @@ void Close(GameObject& box) {
 }
 
 bool BackKeyDown(GameObject& any) {
-    return any.GetWorld().Services().Get<Input>().GetKeyDown(KeyCode::escape);
+    // The back action, wherever the player bound it (Escape and the pad's B by default).
+    return any.GetWorld().Services().Get<Input>().GetActionDown(InputAction::back);
 }
 
 }  // namespace DialogBox

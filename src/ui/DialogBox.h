@@ -19,7 +19,7 @@ void Open(GameObject& box);
 // Plays the box's closing animation ("TriClose"), which hides it at its end; a box without an
 // animator hides at once.
 void Close(GameObject& box);
-// Whether the back key went down this frame.
+// Whether the back action went down this frame: the back key or pad button the player bound.
 bool BackKeyDown(GameObject& any);
 
 }  // namespace DialogBox

@@ -16,6 +16,8 @@
 #include "services/AllLanguages.h"
 #include "services/MessageListLanguage.h"
 #include "state/Modules.h"
+#include "ui/DialogBox.h"
+#include "ui/KeyBindingPage.h"
 
 namespace {
 
@@ -221,7 +223,10 @@ bool MessageSetting::LanguageChooserShown() const {
 }
 
 void MessageSetting::Update() {
-    bool back = GetWorld().Services().Get<Input>().GetKeyDown(KeyCode::escape);
-    // The back key closes what is on top: the chooser, when it is open over the dialog.
+    bool back = DialogBox::BackKeyDown(GetGameObject());
+    // The back key closes what is on top: the chooser, when it is open over the dialog; the
+    // controls page keeps it while it waits for a key (there it stops the waiting).
+    auto* keys = GetGameObject().GetComponent<KeyBindingPage>();
+    if (keys && keys->HoldsKeys()) return;
     if (back && Box().ActiveInHierarchy() && !LanguageChooserShown()) ButtonCloseMessage();
 }

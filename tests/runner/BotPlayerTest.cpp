@@ -1,6 +1,7 @@
-// The bot player as the game runs it: it passes every fixed test track without a crash, it runs
-// three minutes of the endless track past a hundred obstacles and more, and a second run on the
-// same seed plays out the same, frame for frame.
+// The bot player as the game runs it: it passes every fixed test track without a crash, also
+// when the course is laid out after it drove the street, it runs three minutes of the endless
+// track past a hundred obstacles and more, and a second run on the same seed plays out the
+// same, frame for frame.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,17 @@ TEST(BotPlayerTest, TheConsoleSwitchesItAndSaysWhatIsWrong) {
     }
 }
 
+// The test tracks, in name order.
+std::vector<std::filesystem::path> TestTracks() {
+    const std::filesystem::path folder = TARVOLO_SOURCE_DIR "/assets/tracks/test";
+    std::vector<std::filesystem::path> tracks;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".json") tracks.push_back(entry.path());
+    }
+    std::sort(tracks.begin(), tracks.end());
+    return tracks;
+}
+
 // The obstacles a test track lays out: its entries (a whole segment counts as one at least).
 long long Entries(const std::filesystem::path& track) {
     std::ifstream in(track);
@@ -76,12 +88,7 @@ long long Entries(const std::filesystem::path& track) {
 // Every test track, laid out in front of the runner in play: the bot gets past every obstacle.
 // The slowest reaches its last obstacle after about 30 s (210 ahead at 7.8 a second).
 TEST(BotPlayerTest, PassesEveryTestTrackWithoutACrash) {
-    const std::filesystem::path folder = TARVOLO_SOURCE_DIR "/assets/tracks/test";
-    std::vector<std::filesystem::path> tracks;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".json") tracks.push_back(entry.path());
-    }
-    std::sort(tracks.begin(), tracks.end());
+    const std::vector<std::filesystem::path> tracks = TestTracks();
     ASSERT_GE(tracks.size(), 4u);
     for (const auto& track : tracks) {
         const std::string script =
@@ -100,6 +107,41 @@ TEST(BotPlayerTest, PassesEveryTestTrackWithoutACrash) {
         EXPECT_EQ(result.status, 0) << track.filename() << "\n" << result.out << result.err;
         EXPECT_GE(ObstaclesPassed(result.out), Entries(track)) << track.filename() << "\n"
                                                                << result.out;
+    }
+}
+
+// A run started as a player starts it, the bot driving the endless street for a while (mid-jump
+// or mid-change at some of these moments), then a test track laid out in place of the street:
+// the bot drives the course from the next frame, with nothing of the street left in what it
+// sees, and gets past every obstacle.
+TEST(BotPlayerTest, DrivesATestTrackLaidOutAfterTheStreet) {
+    for (const auto& track : TestTracks()) {
+        for (const char* moment : {"0", "7"}) {
+            const std::string script =
+                "seconds 4\n"
+                "set Modules.gameGuide NO\n"
+                "tap 240 400\n"
+                "seconds 4\n"
+                "expect Modules.statusGame play\n"
+                "seconds 3\n"
+                "frames " +
+                std::string(moment) +
+                "\n"
+                "bot reset\n"
+                "track test " +
+                track.string() +
+                "\n"
+                "seconds 34\n"
+                "bot\n"
+                "expect Modules.statusGame play\n"
+                "expect HeroController.statusHero run\n";
+            LaunchResult result = Launch(script, "5");
+            EXPECT_EQ(result.status, 0) << track.filename() << " after " << moment << " frames\n"
+                                        << result.out << result.err;
+            EXPECT_GE(ObstaclesPassed(result.out), Entries(track))
+                << track.filename() << " after " << moment << " frames\n"
+                << result.out;
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputCodes.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -29,6 +30,8 @@
 #include "ui/CooldownKey.h"
 #include "ui/CooldownSkis.h"
 #include "ui/DesktopSettings.h"
+#include "ui/KeyBindingPage.h"
+#include "ui/KeyBindingRow.h"
 #include "ui/MessageBuyKeys.h"
 #include "ui/MessagePauseGame.h"
 #include "ui/MessageRate.h"
@@ -135,6 +138,38 @@ protected:
         return problems;
     }
 
+    // The problems of the labels shown on the controls page (open) while it waits for a key for
+    // the hoverboard (the longest action's name), after S was taken from the roll for it, and
+    // with the default keys back.
+    std::vector<std::string> ControlsPageProblems(KeyBindingPage& page) {
+        std::vector<std::string> problems;
+        auto look = [&] {
+            world.RunFrame(0.02f);
+            for (std::string& problem : ShownLabelProblems()) problems.push_back(problem);
+        };
+        KeyBindingRow* hoverboard = nullptr;
+        for (const Ref<KeyBindingRow>& row : page.rows) {
+            if (row && row->action == InputAction::hoverboard) hoverboard = row.Get();
+        }
+        if (!hoverboard) return {"no hoverboard row"};
+        page.Choose(*hoverboard, 1);
+        look();
+        // The key reaches the page through the frame's input step, as a window's would.
+        InputSystem inputStep;
+        SystemRegistration stepping = world.AddSystem(inputStep);
+        Input& input = world.Services().Get<Input>();
+        input.QueueKey(KeyCode::s, true);
+        look();
+        input.QueueKey(KeyCode::s, false);
+        const std::string& moved = AllLanguages::menuKeyMoved[Modules::indexLanguage];
+        if (!page.status || page.status->text.find(moved) != 0)
+            problems.push_back("S was not taken from the roll");
+        look();
+        page.ButtonDefaultKeys();
+        look();
+        return problems;
+    }
+
     // Runs `open` on the scene's first active T; fails when there is none.
     template <class T, class Method>
     void OpenFirst(Method open) {
@@ -202,8 +237,10 @@ TEST_F(LabelsFitTest, EverySettingAndEveryValueItShowsFitsInEveryLanguage) {
     ASSERT_NE(settings, nullptr);
     auto* tabs = settings->GetGameObject().GetComponent<SettingTabs>();
     auto* desktop = settings->GetGameObject().GetComponent<DesktopSettings>();
+    auto* keys = settings->GetGameObject().GetComponent<KeyBindingPage>();
     ASSERT_NE(tabs, nullptr);
     ASSERT_NE(desktop, nullptr);
+    ASSERT_NE(keys, nullptr);
     // Shown as the player sees it: every value label, every caption, the software note too.
     desktop->softwareNote->SetActive(true);
     for (int language = 0; language < AllLanguages::listLanguage.Count(); ++language) {
@@ -217,7 +254,7 @@ TEST_F(LabelsFitTest, EverySettingAndEveryValueItShowsFitsInEveryLanguage) {
             Modules::countryEnemy = state % 2;
             Modules::curvedWorld = (state + 1) % 2;
             settings->OpenSetting();
-            for (int page = 0; page < 2; ++page) {
+            for (int page = 0; page < 3; ++page) {
                 tabs->ShowTab(page);
                 world.RunFrame(0.02f);
                 world.RunFrame(0.02f);
@@ -225,6 +262,10 @@ TEST_F(LabelsFitTest, EverySettingAndEveryValueItShowsFitsInEveryLanguage) {
                     ADD_FAILURE() << AllLanguages::listLangShort[language] << ", page " << page
                                   << ": " << problem;
             }
+            // The controls page's line in each of its states: waiting for a key, a key taken
+            // from another action, the default keys back.
+            for (const std::string& problem : ControlsPageProblems(*keys))
+                ADD_FAILURE() << AllLanguages::listLangShort[language] << ", controls: " << problem;
             desktop->ButtonVsync();
             desktop->ButtonFrameLimit();
             desktop->ButtonAntiAliasing();

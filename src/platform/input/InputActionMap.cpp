@@ -1,5 +1,7 @@
 #include "platform/input/InputActionMap.h"
 
+#include <algorithm>
+
 #include "platform/core/FieldCodec.h"
 
 namespace {
@@ -113,6 +115,45 @@ bool InputActionMap::Rebind(InputAction action, std::string_view names, std::str
     Unbind(action);
     bindings.insert(bindings.end(), chosen.begin(), chosen.end());
     return true;
+}
+
+std::vector<KeyCode> InputActionMap::KeysOf(InputAction action) const {
+    std::vector<KeyCode> keys;
+    for (const Binding& binding : bindings) {
+        if (binding.action == action && binding.key != KeyCode::none) keys.push_back(binding.key);
+    }
+    return keys;
+}
+
+std::optional<InputAction> InputActionMap::SetKey(InputAction action, size_t slot, KeyCode key) {
+    // Where the action's keys stand in the list, in order.
+    std::vector<size_t> places;
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        if (bindings[i].action == action && bindings[i].key != KeyCode::none) places.push_back(i);
+    }
+    auto own = std::find_if(places.begin(), places.end(),
+                            [&](size_t i) { return bindings[i].key == key; });
+    if (own != places.end()) {
+        // Already the action's: it changes places with the key in the place asked for.
+        if (slot < places.size()) std::swap(bindings[*own].key, bindings[places[slot]].key);
+        return std::nullopt;
+    }
+    std::optional<InputAction> takenFrom;
+    for (const Binding& binding : bindings) {
+        if (binding.key == key) takenFrom = binding.action;
+    }
+    if (slot < places.size()) {
+        bindings[places[slot]].key = key;
+    } else {
+        bindings.push_back({action, key, ControllerButton::none});
+    }
+    // One action a key: it leaves the one that had it.
+    if (takenFrom) {
+        std::erase_if(bindings, [&](const Binding& binding) {
+            return binding.key == key && binding.action == *takenFrom;
+        });
+    }
+    return takenFrom;
 }
 
 std::optional<InputActionMap> InputActionMap::FromText(std::string_view text,

@@ -36,6 +36,13 @@ public:
     // Gives `action` exactly the keys and buttons named in `names` (ToText's form after "=").
     bool Rebind(InputAction action, std::string_view names, std::string& problem);
 
+    // The keys of `action`, in the order they were bound (its controller buttons left out).
+    std::vector<KeyCode> KeysOf(InputAction action) const;
+    // Puts `key` in place `slot` of `action`'s keys (after its last key when `slot` is past
+    // them), in place of the key there. The key leaves any other action that had it: that
+    // action is returned (nullopt when the key was free or already `action`'s).
+    std::optional<InputAction> SetKey(InputAction action, size_t slot, KeyCode key);
+
 private:
     std::vector<Binding> bindings;
 };

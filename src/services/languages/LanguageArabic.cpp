@@ -232,6 +232,19 @@ LanguageTexts MakeLanguageArabic(const std::string& gameName, int coinBonusInvit
         .menuAuto = "تلقائي",
         .menuSoftwareNote =
             "تُرسم الرسوم دون بطاقة رسوميات: خفّض مستوى المؤثرات لتكون اللعبة أكثر سلاسة.",
+        // The settings' controls page: the actions, its button and what it says.
+        .menuTabKeys = "التحكم",
+        .menuKeyMoveLeft = "يسار",
+        .menuKeyMoveRight = "يمين",
+        .menuKeyJump = "قفز",
+        .menuKeyRoll = "تدحرج",
+        .menuKeyHoverboard = "لوح طائر",
+        .menuKeyPause = "إيقاف مؤقت",
+        .menuKeyBack = "رجوع",
+        .menuKeysDefault = "المفاتيح الافتراضية",
+        .menuKeyPress = "اضغط مفتاحًا (Esc للإلغاء)",
+        .menuKeyMoved = "نُقل المفتاح:",
+        .menuKeysReset = "عادت المفاتيح الافتراضية.",
         // The pause dialog and the keys the save-me offer shows.
         .playPaused = "إيقاف مؤقت",
         .playResume = "استئناف",

@@ -213,6 +213,19 @@ LanguageTexts MakeLanguageEnglish(const std::string& gameName, int coinBonusInvi
         .menuAuto = "AUTO",
         .menuSoftwareNote =
             "Graphics are drawn without a graphics card: lower the EFFECTS for a smoother game.",
+        // The settings' controls page: the actions, its button and what it says.
+        .menuTabKeys = "CONTROLS",
+        .menuKeyMoveLeft = "MOVE LEFT",
+        .menuKeyMoveRight = "MOVE RIGHT",
+        .menuKeyJump = "JUMP",
+        .menuKeyRoll = "ROLL",
+        .menuKeyHoverboard = "HOVERBOARD",
+        .menuKeyPause = "PAUSE",
+        .menuKeyBack = "BACK",
+        .menuKeysDefault = "DEFAULT KEYS",
+        .menuKeyPress = "Press a key (Esc cancels)",
+        .menuKeyMoved = "Key moved:",
+        .menuKeysReset = "The default keys are back.",
         // The pause dialog and the keys the save-me offer shows.
         .playPaused = "PAUSED",
         .playResume = "RESUME",

@@ -220,6 +220,19 @@ LanguageTexts MakeLanguageFrench(const std::string& gameName, int coinBonusInvit
         .menuSoftwareNote =
             "Les images sont calculées sans carte graphique : baissez les EFFETS pour un jeu plus "
             "fluide.",
+        // The settings' controls page: the actions, its button and what it says.
+        .menuTabKeys = "COMMANDES",
+        .menuKeyMoveLeft = "GAUCHE",
+        .menuKeyMoveRight = "DROITE",
+        .menuKeyJump = "SAUTER",
+        .menuKeyRoll = "ROULER",
+        .menuKeyHoverboard = "HOVERBOARD",
+        .menuKeyPause = "PAUSE",
+        .menuKeyBack = "RETOUR",
+        .menuKeysDefault = "TOUCHES PAR DÉFAUT",
+        .menuKeyPress = "Appuyez sur une touche (Échap : annuler)",
+        .menuKeyMoved = "Touche déplacée :",
+        .menuKeysReset = "Les touches par défaut sont rétablies.",
         // The pause dialog and the keys the save-me offer shows.
         .playPaused = "PAUSE",
         .playResume = "REPRENDRE",

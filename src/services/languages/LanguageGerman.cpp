@@ -221,6 +221,19 @@ LanguageTexts MakeLanguageGerman(const std::string& gameName, int coinBonusInvit
         .menuSoftwareNote =
             "Die Grafik wird ohne Grafikkarte berechnet: Verringere die EFFEKTE für ein "
             "flüssigeres Spiel.",
+        // The settings' controls page: the actions, its button and what it says.
+        .menuTabKeys = "STEUERUNG",
+        .menuKeyMoveLeft = "LINKS",
+        .menuKeyMoveRight = "RECHTS",
+        .menuKeyJump = "SPRINGEN",
+        .menuKeyRoll = "ROLLEN",
+        .menuKeyHoverboard = "HOVERBOARD",
+        .menuKeyPause = "PAUSE",
+        .menuKeyBack = "ZURÜCK",
+        .menuKeysDefault = "STANDARDTASTEN",
+        .menuKeyPress = "Taste drücken (Esc bricht ab)",
+        .menuKeyMoved = "Taste verschoben:",
+        .menuKeysReset = "Die Standardtasten gelten wieder.",
         // The pause dialog and the keys the save-me offer shows.
         .playPaused = "PAUSE",
         .playResume = "WEITER",

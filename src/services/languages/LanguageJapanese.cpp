@@ -212,6 +212,19 @@ LanguageTexts MakeLanguageJapanese(const std::string& gameName, int coinBonusInv
         .menuSoftwareNote =
             "グラフィックカードを使わずに描画しています。エフェクトを下げると動きが滑らかになります"
             "。",
+        // The settings' controls page: the actions, its button and what it says.
+        .menuTabKeys = "操作",
+        .menuKeyMoveLeft = "左へ移動",
+        .menuKeyMoveRight = "右へ移動",
+        .menuKeyJump = "ジャンプ",
+        .menuKeyRoll = "ローリング",
+        .menuKeyHoverboard = "ホバーボード",
+        .menuKeyPause = "一時停止",
+        .menuKeyBack = "戻る",
+        .menuKeysDefault = "初期設定に戻す",
+        .menuKeyPress = "キーを押してください（Escで取消）",
+        .menuKeyMoved = "キーを移動:",
+        .menuKeysReset = "初期設定のキーに戻しました。",
         // The pause dialog and the keys the save-me offer shows.
         .playPaused = "一時停止",
         .playResume = "再開",

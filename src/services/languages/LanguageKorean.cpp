@@ -212,6 +212,19 @@ LanguageTexts MakeLanguageKorean(const std::string& gameName, int coinBonusInvit
         .menuSoftwareNote =
             "그래픽 카드 없이 화면을 그리고 있습니다. 이펙트를 낮추면 더 부드럽게 플레이할 수 "
             "있습니다.",
+        // The settings' controls page: the actions, its button and what it says.
+        .menuTabKeys = "조작",
+        .menuKeyMoveLeft = "왼쪽 이동",
+        .menuKeyMoveRight = "오른쪽 이동",
+        .menuKeyJump = "점프",
+        .menuKeyRoll = "구르기",
+        .menuKeyHoverboard = "호버보드",
+        .menuKeyPause = "일시 정지",
+        .menuKeyBack = "뒤로",
+        .menuKeysDefault = "기본 키로",
+        .menuKeyPress = "키를 누르세요 (Esc: 취소)",
+        .menuKeyMoved = "키 이동:",
+        .menuKeysReset = "기본 키로 돌아갔습니다.",
         // The pause dialog and the keys the save-me offer shows.
         .playPaused = "일시 정지",
         .playResume = "계속하기",

@@ -218,6 +218,19 @@ LanguageTexts MakeLanguagePortuguese(const std::string& gameName, int coinBonusI
         .menuSoftwareNote =
             "Os gráficos são desenhados sem placa de vídeo: reduza os EFEITOS para um jogo mais "
             "fluido.",
+        // The settings' controls page: the actions, its button and what it says.
+        .menuTabKeys = "CONTROLES",
+        .menuKeyMoveLeft = "ESQUERDA",
+        .menuKeyMoveRight = "DIREITA",
+        .menuKeyJump = "PULAR",
+        .menuKeyRoll = "ROLAR",
+        .menuKeyHoverboard = "HOVERBOARD",
+        .menuKeyPause = "PAUSA",
+        .menuKeyBack = "VOLTAR",
+        .menuKeysDefault = "TECLAS PADRÃO",
+        .menuKeyPress = "Pressione uma tecla (Esc cancela)",
+        .menuKeyMoved = "Tecla movida:",
+        .menuKeysReset = "As teclas padrão voltaram.",
         // The pause dialog and the keys the save-me offer shows.
         .playPaused = "PAUSA",
         .playResume = "CONTINUAR",

@@ -217,6 +217,19 @@ LanguageTexts MakeLanguageRussian(const std::string& gameName, int coinBonusInvi
         .menuAuto = "АВТО",
         .menuSoftwareNote =
             "Графика рисуется без видеокарты: уменьшите ЭФФЕКТЫ, чтобы игра шла плавнее.",
+        // The settings' controls page: the actions, its button and what it says.
+        .menuTabKeys = "УПРАВЛЕНИЕ",
+        .menuKeyMoveLeft = "ВЛЕВО",
+        .menuKeyMoveRight = "ВПРАВО",
+        .menuKeyJump = "ПРЫЖОК",
+        .menuKeyRoll = "ПЕРЕКАТ",
+        .menuKeyHoverboard = "ХОВЕРБОРД",
+        .menuKeyPause = "ПАУЗА",
+        .menuKeyBack = "НАЗАД",
+        .menuKeysDefault = "ПО УМОЛЧАНИЮ",
+        .menuKeyPress = "Нажми клавишу (Esc — отмена)",
+        .menuKeyMoved = "Клавиша перенесена:",
+        .menuKeysReset = "Клавиши по умолчанию восстановлены.",
         // The pause dialog and the keys the save-me offer shows.
         .playPaused = "ПАУЗА",
         .playResume = "ПРОДОЛЖИТЬ",

@@ -218,6 +218,19 @@ LanguageTexts MakeLanguageSpanish(const std::string& gameName, int coinBonusInvi
         .menuSoftwareNote =
             "Los gráficos se dibujan sin tarjeta gráfica: baja los EFECTOS para jugar con más "
             "fluidez.",
+        // The settings' controls page: the actions, its button and what it says.
+        .menuTabKeys = "CONTROLES",
+        .menuKeyMoveLeft = "IZQUIERDA",
+        .menuKeyMoveRight = "DERECHA",
+        .menuKeyJump = "SALTAR",
+        .menuKeyRoll = "RODAR",
+        .menuKeyHoverboard = "HOVERBOARD",
+        .menuKeyPause = "PAUSA",
+        .menuKeyBack = "ATRÁS",
+        .menuKeysDefault = "TECLAS POR DEFECTO",
+        .menuKeyPress = "Pulsa una tecla (Esc cancela)",
+        .menuKeyMoved = "Tecla movida:",
+        .menuKeysReset = "Se han restablecido las teclas.",
         // The pause dialog and the keys the save-me offer shows.
         .playPaused = "PAUSA",
         .playResume = "CONTINUAR",

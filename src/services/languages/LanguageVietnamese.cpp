@@ -215,6 +215,19 @@ LanguageTexts MakeLanguageVietnamese(const std::string& gameName, int coinBonusI
         .menuAuto = "TỰ ĐỘNG",
         .menuSoftwareNote =
             "Đồ họa đang được vẽ không qua card đồ họa: hãy giảm HIỆU ỨNG để chơi mượt hơn.",
+        // The settings' controls page: the actions, its button and what it says.
+        .menuTabKeys = "ĐIỀU KHIỂN",
+        .menuKeyMoveLeft = "SANG TRÁI",
+        .menuKeyMoveRight = "SANG PHẢI",
+        .menuKeyJump = "NHẢY",
+        .menuKeyRoll = "LĂN",
+        .menuKeyHoverboard = "VÁN BAY",
+        .menuKeyPause = "TẠM DỪNG",
+        .menuKeyBack = "QUAY LẠI",
+        .menuKeysDefault = "PHÍM MẶC ĐỊNH",
+        .menuKeyPress = "Nhấn một phím (Esc để hủy)",
+        .menuKeyMoved = "Đã chuyển phím:",
+        .menuKeysReset = "Đã khôi phục phím mặc định.",
         // The pause dialog and the keys the save-me offer shows.
         .playPaused = "TẠM DỪNG",
         .playResume = "TIẾP TỤC",

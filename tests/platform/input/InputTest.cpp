@@ -213,6 +213,44 @@ TEST(InputActionMapTest, TheTextFormReadsBackAndKeepsDefaultsForActionsItLeavesO
     }
 }
 
+// A key put in one place of an action's keys: it takes the place of the key there, it leaves
+// the action that had it (and says which), the action's own other key changes places with it.
+TEST(InputActionMapTest, SetKeyMovesAKeyToOneActionAndSaysWhereFrom) {
+    struct Case {
+        InputAction action;
+        size_t slot;
+        KeyCode key;
+        std::optional<InputAction> takenFrom;
+        const char* jump;  // the jump's keys after
+        const char* roll;  // the roll's
+    };
+    for (const Case& c : {
+             Case{InputAction::jump, 0, KeyCode::k, std::nullopt, "k,w", "down,s"},
+             Case{InputAction::jump, 1, KeyCode::s, InputAction::roll, "up,s", "down"},
+             Case{InputAction::jump, 1, KeyCode::up, std::nullopt, "w,up", "down,s"},
+             Case{InputAction::jump, 0, KeyCode::up, std::nullopt, "up,w", "down,s"},
+             Case{InputAction::jump, 5, KeyCode::space, InputAction::hoverboard, "up,w,space",
+                  "down,s"},
+             Case{InputAction::roll, 0, KeyCode::w, InputAction::jump, "up", "w,s"},
+         }) {
+        InputActionMap map = InputActionMap::Defaults();
+        EXPECT_EQ(map.SetKey(c.action, c.slot, c.key), c.takenFrom) << c.jump;
+        auto keys = [&](InputAction action) {
+            std::string names;
+            for (KeyCode key : map.KeysOf(action)) {
+                if (!names.empty()) names += ',';
+                names += EnumNames(KeyCode{})[static_cast<size_t>(key)];
+            }
+            return names;
+        };
+        EXPECT_EQ(keys(InputAction::jump), c.jump);
+        EXPECT_EQ(keys(InputAction::roll), c.roll);
+        // The controller buttons stay where they were.
+        EXPECT_NE(map.ToText().find("pad:dpadUp"), std::string::npos);
+        EXPECT_NE(map.ToText().find("pad:dpadDown"), std::string::npos);
+    }
+}
+
 TEST(InputService, EachWorldReadsItsOwnInput) {
     World first, second;
     InputSystem system;

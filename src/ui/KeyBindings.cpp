@@ -1,4 +1,4 @@
-#include "app/KeyBindings.h"
+#include "ui/KeyBindings.h"
 
 #include <span>
 
@@ -68,6 +68,13 @@ std::string Rebind(World& world, std::string_view actionName, std::string_view n
     if (!map.Rebind(*action, names, problem)) return problem;
     SaveAndApply(world, std::move(map));
     return {};
+}
+
+std::optional<InputAction> SetKey(World& world, InputAction action, size_t slot, KeyCode key) {
+    InputActionMap map = world.Services().Get<Input>().Actions();
+    std::optional<InputAction> takenFrom = map.SetKey(action, slot, key);
+    SaveAndApply(world, std::move(map));
+    return takenFrom;
 }
 
 void Reset(World& world) {
