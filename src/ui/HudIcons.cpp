@@ -99,9 +99,8 @@ public:
 
 private:
     void Blend(int x, int y, const Color& color, float coverage) {
-        // Rows from the top of the sprite down.
-        uint8_t* px =
-            &pixels[(static_cast<size_t>(HudIcons::size - 1 - y) * HudIcons::size + x) * 4];
+        // Rows from the top of the sprite down, as the shapes are drawn.
+        uint8_t* px = &pixels[(static_cast<size_t>(y) * HudIcons::size + x) * 4];
         float a = coverage * color.a;
         float under = px[3] / 255.0f;
         float out = a + under * (1.0f - a);
