@@ -16,7 +16,6 @@
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "track/BarrierInformation.h"
-#include "ui/PanelShowUseItem.h"
 
 // HeroController's contacts: each contact of the runner's body is classified (ground, a side
 // hit, a frontal hit, a slowing obstacle) and turned into a landing, a bounce back, a stumble, a
@@ -57,19 +56,6 @@ CrashKind KindOf(TypeFalling typeDie) {
             break;
     }
     return {StatusHero::fallC, &HeroController::aniDieCatch, TypeAniRun::dieCatch, 3.0f};
-}
-
-// Ends every hoverboard timer panel under the run screen's container, with its effect.
-void RemoveHoverboardPanels() {
-    GameObject* container = Modules::containMesItems.Get();
-    if (!container) return;
-    std::vector<PanelShowUseItem*> panels;
-    container->GetComponentsInChildren(panels, /*includeInactive=*/false);
-    for (PanelShowUseItem* panel : panels) {
-        if (panel->codeItemNow == TypeItems::hoverboard && !panel->Removed()) {
-            panel->RemovePanel(true);
-        }
-    }
 }
 
 }  // namespace
@@ -232,7 +218,7 @@ void HeroController::ColliderObjectSlowSpeed() {
     Modules::distanceEnemy -= 1;
     if (Modules::distanceEnemy <= 0) {
         if (Modules::useSkis) {
-            RemoveHoverboardPanels();
+            RemoveProgress(TypeItems::hoverboard);
             Modules::distanceEnemy = 2;
             statusHero = StatusHero::run;
         } else {
@@ -295,7 +281,7 @@ void HeroController::RebornSkis() {
             if (GameObject* root = barrier->parentBarrier.Get()) root->SetActive(false);
         }
     }
-    RemoveHoverboardPanels();
+    RemoveProgress(TypeItems::hoverboard);
     Modules::distanceEnemy = 2;
     statusHero = StatusHero::run;
 }

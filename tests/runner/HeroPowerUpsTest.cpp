@@ -122,6 +122,15 @@ TEST_F(HeroPowerUpsTest, AJetpackFliesWhileItsPanelLastsThenFallsAndEnds) {
     EXPECT_EQ(hero->typeAniRun, T::runNormal);
 }
 
+TEST_F(HeroPowerUpsTest, AJetpackWhosePanelGoesDuringTheClimbFallsAMomentAfterTheTop) {
+    Take(TypeItems::jetpack);
+    RunFrames(1);  // the panel starts counting
+    Panels(TypeItems::jetpack).front()->RemovePanel(true);
+    RunUntil([&] { return Y() >= hero->jumpRocketHeight; }, 4.0f);
+    float hang = RunUntil([] { return !Modules::useRocket; }, 2.0f);
+    EXPECT_NEAR(hang, hero->timeFallNormal, 0.05f);
+}
+
 TEST_F(HeroPowerUpsTest, AJetpackTakenWhileFlyingRestartsItsPanelAndCarriesOneModel) {
     Take(TypeItems::jetpack);
     RunFrames(60);
