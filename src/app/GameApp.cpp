@@ -24,6 +24,7 @@
 #include "platform/store/Settings.h"
 #include "platform/widgets/UiEventSystem.h"
 #include "runner/BotPlayer.h"
+#include "runner/PowerUpCommands.h"
 #include "sounds/SoundBank.h"
 #include "state/GameSetup.h"
 #include "state/SaveLoadData.h"
@@ -118,6 +119,7 @@ bool GameApp::StartUp(std::ostream& out, std::ostream& err) {
     }
     TrackCommands::Add(*console, *world, *content);
     BotCommands::Add(*console, *world);
+    PowerUpCommands::Add(*console);
     BotPlayer::Of(*world).SetEnabled(options.bot);
     if (!world->LoadSceneNow(GameSetup::firstScene)) {
         err << "content error: there is no scene " << GameSetup::firstScene << '\n';

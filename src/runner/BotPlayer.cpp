@@ -23,7 +23,10 @@ constexpr glm::vec3 lookCentre{0.0f, 2.0f, (BotLaneMap::nearZ + BotLaneMap::farZ
 constexpr float lookRadius = 38.0f;
 constexpr size_t expectedColliders = 512;
 
-constexpr float upHeight = 2.0f;             // the runner above this stands on raised ground
+constexpr float upHeight = 2.0f;     // the runner above this stands on raised ground
+constexpr float fallSeconds = 1.1f;  // from a flight's height to the street
+constexpr float overAllHeight =
+    12.0f;  // only a flight climbs above this (a roof and a sneaker jump: 11.5)
 constexpr float onTopHeight = 3.5f;          // ... and above this on a roof, not low on its ramp
 constexpr float laneChangeSeconds = 0.21f;   // 5 across at 24 a second
 constexpr float laneChangeMargin = 2.5f;     // track the body needs on top of that
@@ -328,8 +331,33 @@ void BotPlayer::ActInLane(HeroController& hero, int lane, bool up, float speed, 
     }
 }
 
+int BotPlayer::LandingLane(int lane, float speed) const {
+    // Where the street will be under the runner when it comes down: the fall from a flight's
+    // height takes about a second.
+    const int start = BotLaneMap::CellOf(std::min(speed * fallSeconds, BotLaneMap::farZ * 0.5f));
+    int best = lane, bestCells = FreeCells(lane, start, false);
+    for (int to : {1, 0, 2}) {
+        int cells = FreeCells(to, start, false);
+        if (cells > bestCells) {
+            best = to;
+            bestCells = cells;
+        }
+    }
+    return best;
+}
+
 void BotPlayer::Decide(HeroController& hero, float speed) {
     const int lane = std::clamp(hero.numberLaneNew + 1, 0, BotLaneMap::lanes - 1);
+    // High in a flight (or falling from one) the lanes below are all open: the one to be in is
+    // the one it can land in, with the street clear farthest ahead.
+    if (hero.GetTransform().Position().y > overAllHeight) {
+        if (hero.doneMoveLeftRight && hero.doneBackHero) {
+            int landing = LandingLane(lane, speed);
+            if (landing < lane) hero.MoveLeft(false);
+            if (landing > lane) hero.MoveRight(false);
+        }
+        return;
+    }
     // Up on a ramp or a roof, not merely in the air: a jump over the street lands on the street.
     const bool up =
         hero.GetTransform().Position().y > upHeight && map.Raised(lane, BotLaneMap::CellOf(0.0f));

@@ -74,6 +74,8 @@ private:
     bool ChangeClear(int from, int to, bool up, bool airborne, bool urgent, float speed) const;
     // The lane to run in: `lane` unless a neighbour leads clearly farther.
     int ChooseLane(const HeroController& hero, int lane, bool up, float speed) const;
+    // High above the track: the lane whose street stays clear farthest ahead (`lane` on a tie).
+    int LandingLane(int lane, float speed) const;
     // Jump, roll or nothing for the first obstacle in the lane.
     void ActInLane(HeroController& hero, int lane, bool up, float speed, bool laneFree);
 

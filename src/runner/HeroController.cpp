@@ -205,6 +205,7 @@ void HeroController::DeclareMethods(MethodTable<HeroController>& table) {
     table.Add("RemoveJumperItem", &HeroController::RemoveJumperItem);
     table.Add("RemoveRocketItem", &HeroController::RemoveRocketItem);
     table.Add("RemoveCableItem", &HeroController::RemoveCableItem);
+    DeclarePowerUpMethods(table);
 }
 
 void HeroController::Awake() {

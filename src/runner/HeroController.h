@@ -242,9 +242,10 @@ public:
     // Hides the challenge panel again (scheduled after a letter is taken).
     void AudoHideChallenge();
 
-    // ---- power-ups (HeroControllerPowerUps.cpp)
+    // ---- power-ups (HeroControllerPowerUps.cpp, flights in HeroControllerFlights.cpp)
     void UseSkis();       // the hoverboard, by a double tap; refused silently when not allowed
     void ResetItemUse();  // a revival: every carried model off, the multiplier's share back
+    // The end of one power-up: its flag, its carried model and (setAni) the family's clip.
     void RemoveSkisItem(bool setAni);
     void RemovePowerItem();
     void RemoveMagnetItem(bool setAni);
@@ -252,6 +253,32 @@ public:
     void RemoveJumperItem(bool setAni);
     void RemoveRocketItem(bool setAni);
     void RemoveCableItem(bool setAni);
+    // Ends every timer panel of that kind, with its effect (the panel's removal call follows
+    // when it closes).
+    void RemoveProgress(TypeItems codeItem);
+    // Whether a jetpack or hoverbike timer panel is still shown: a flight hovers at its top.
+    static bool FlightPanelShown();
+    // The flight effect: the track at speedAddUseRocket * speedMore, the speed lines, and a
+    // collider twice as wide (to catch coin trails); and its end.
+    void CreateEffectItemFly(float speedMore);
+    void RemoveEffectItemFly();
+    // Puts the runner in the lane of a pickup at x = pointItems, overriding any lane change.
+    void SetLaneFollowItem(float pointItems);
+    // The lane (-1, 0, 1) of a pickup at x: x rounded half to even, then clamped.
+    static int LaneOfItem(float pointItems);
+    // Run-family changes of the power-ups (each plays the new family's running clip).
+    void SetAniAddMagnet();
+    void SetAniAddRocket();
+    void SetAniAddJumper();
+    void SetAniAddCable();
+    void SetAniRemoveSkis();
+    void SetAniRemoveMagnet();
+    // The end of a flight: its fall clip, then the family from the flags.
+    void SetAniRemoveJumperRocketCable();
+    void UpdateXPoint();  // the multiplier label ("x" and xPointPlayer), scheduled by name
+    void RemoveGuide();   // the tutorial's panel away, the missions and challenge shown
+    // The power-up methods that may be called by name (timers, panels, the console).
+    static void DeclarePowerUpMethods(MethodTable<HeroController>& table);
     // The identity of an object as checkEnterExitCol records it.
     static int IdentityOf(const GameObject& object);
 
@@ -318,6 +345,20 @@ private:
 
     // Power-ups: the start of a power-up kind (HeroControllerPowerUps.cpp).
     void StartPowerUp(TypeItems codeItem, float pointXItems, bool useBuy);
+    void StartSneakers();
+    void StartMagnet();
+    void StartJetpack(float pointXItems);
+    void StartHoverbike(float pointXItems);
+    void StartTrampoline(float pointXItems);
+    void StartXPoint();
+    void StartScoreBooster();
+    // A copy of a carried model's template on its bone, named `nameItem` (none without one).
+    GameObject* AttachModel(const Ref<GameObject>& itemTemplate, const char* nameItem);
+    void RemoveModel(const char* nameItem);
+    // The hoverboard's tutorial step (step 4 to 5); false when the board may not be used yet.
+    bool GuideSkisStep();
+    // The flight's fall at the end of its apex: the flight ends (trampoline, jetpack, hoverbike).
+    void EndFlightAtFall();
 
     Ref<CameraController> cameraFollow;
     std::vector<Collider*> nearby;  // overlap results, kept so a query allocates only once

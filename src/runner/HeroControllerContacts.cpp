@@ -17,7 +17,6 @@
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "track/BarrierInformation.h"
-#include "ui/PanelShowUseItem.h"
 
 // HeroController's contacts: each contact of the runner's body is classified (ground, a side
 // hit, a frontal hit, a slowing obstacle) and turned into a landing, a bounce back, a stumble, a
@@ -58,19 +57,6 @@ CrashKind KindOf(TypeFalling typeDie) {
             break;
     }
     return {StatusHero::fallC, &HeroController::aniDieCatch, TypeAniRun::dieCatch, 3.0f};
-}
-
-// Ends every hoverboard timer panel under the run screen's container, with its effect.
-void RemoveHoverboardPanels() {
-    GameObject* container = Modules::containMesItems.Get();
-    if (!container) return;
-    std::vector<PanelShowUseItem*> panels;
-    container->GetComponentsInChildren(panels, /*includeInactive=*/false);
-    for (PanelShowUseItem* panel : panels) {
-        if (panel->codeItemNow == TypeItems::hoverboard && !panel->Removed()) {
-            panel->RemovePanel(true);
-        }
-    }
 }
 
 }  // namespace
@@ -233,7 +219,7 @@ void HeroController::ColliderObjectSlowSpeed() {
     Modules::distanceEnemy -= 1;
     if (Modules::distanceEnemy <= 0) {
         if (Modules::useSkis) {
-            RemoveHoverboardPanels();
+            RemoveProgress(TypeItems::hoverboard);
             Modules::distanceEnemy = 2;
             statusHero = StatusHero::run;
         } else {
@@ -298,7 +284,7 @@ void HeroController::RebornSkis() {
             if (GameObject* root = barrier->parentBarrier.Get()) root->SetActive(false);
         }
     }
-    RemoveHoverboardPanels();
+    RemoveProgress(TypeItems::hoverboard);
     Modules::distanceEnemy = 2;
     statusHero = StatusHero::run;
 }

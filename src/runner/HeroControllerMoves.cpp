@@ -339,6 +339,8 @@ void HeroController::SetFallJumpHero() {
         return;
     }
     RemoveSpeedSlow();
+    // A jetpack or hoverbike hovers at its height for as long as its timer panel lasts.
+    if (FlightPanelShown()) return;
     float dt = Time().deltaTime;
     if (Modules::useJumper && countTimeFallJumper < timeFallJumper) {
         countTimeFallJumper += dt;
@@ -357,6 +359,7 @@ void HeroController::SetFallJumpHero() {
     SetRigibodyNormal();
     oldPointBefore = {numberLaneOld * moveLeftRight, GetTransform().Position().y, 0.0f};
     AddForceHero(pinPush);
+    EndFlightAtFall();
     ResetCameraLag();
 }
 
@@ -542,7 +545,7 @@ void HeroController::CheckCeintBlock() {
 }
 
 void HeroController::SetAllowHoverbike(bool allow) {
-    Modules::allowUseHoverbike = allow;
+    Modules::SetAllowHoverbike(allow);  // with the lock on the head-start button
 }
 
 float HeroController::GetGroundNear() {

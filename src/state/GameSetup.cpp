@@ -15,10 +15,14 @@
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/widgets/Canvas.h"
+#include "runner/AddChangeMesh.h"
 #include "runner/CameraController.h"
 #include "runner/ChaserClips.h"
 #include "runner/ChaserFigure.h"
 #include "runner/EnemyController.h"
+#include "runner/CarriedMeshes.h"
+#include "runner/ChangeMeshHoverboard.h"
+#include "runner/CheckUseSkis.h"
 #include "runner/HeroController.h"
 #include "runner/ItemAddHero.h"
 #include "runner/MagnetController.h"
@@ -50,6 +54,7 @@
 #include "track/TerrainInformation.h"
 #include "track/TestTrack.h"
 #include "ui/ButtonDownItem.h"
+#include "ui/ButtonItemBuy.h"
 #include "ui/CheckActiveMain.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/DesktopSettings.h"
@@ -57,6 +62,7 @@
 #include "ui/EffectUpScore.h"
 #include "ui/KeyBindingPage.h"
 #include "ui/KeyBindingRow.h"
+#include "ui/HudIcons.h"
 #include "ui/MessageSetting.h"
 #include "ui/NoticeSaveProblem.h"
 #include "ui/PageAchievement.h"
@@ -120,6 +126,10 @@ void RegisterComponents() {
     ComponentRegistry::Add<CheckActiveMain>();
     ComponentRegistry::Add<ButtonDownItem>();
     ComponentRegistry::Add<PanelShowUseItem>();
+    ComponentRegistry::Add<ButtonItemBuy>();
+    ComponentRegistry::Add<ChangeMeshHoverboard>();
+    ComponentRegistry::Add<CheckUseSkis>();
+    ComponentRegistry::Add<AddChangeMesh>();
     ComponentRegistry::Add<MessageSetting>();
     ComponentRegistry::Add<DesktopSettings>();
     ComponentRegistry::Add<KeyBindingPage>();
@@ -144,10 +154,12 @@ void RegisterAssets(AssetLibrary& assets) {
     }
     for (const std::string& kind : ObstacleMeshes::Kinds()) assets.Add(ObstacleMeshes::Build(kind));
     for (const std::string& kind : ItemMeshes::Kinds()) assets.Add(ItemMeshes::Build(kind));
+    for (const std::string& kind : CarriedMeshes::Kinds()) assets.Add(CarriedMeshes::Build(kind));
     for (const std::string& name : ObstacleMeshes::Structures()) {
         assets.Add(ObstacleMeshes::Build(name));
     }
     for (const AudioClipRef& clip : SoundBank::All()) assets.Add(clip);
+    for (const std::string& kind : HudIcons::Kinds()) assets.Add(HudIcons::Build(kind));
     RunnerClips::Register(assets);
     ChaserClips::Register(assets);
     // The loading screen's closing transition: a veil fading in over a second.

@@ -25,6 +25,7 @@
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "ui/ADSController.h"
+#include "ui/ButtonItemBuy.h"
 
 namespace {
 
@@ -270,6 +271,5 @@ void Modules::ShowBonusFirst() {
 void Modules::SetAllowHoverbike(bool valueSet) {
     if (allowUseHoverbike == valueSet) return;
     allowUseHoverbike = valueSet;
-    // The head-start button's lock comes with the boost buttons.
-    spdlog::debug("head start {}", valueSet ? "allowed" : "locked");
+    ButtonItemBuy::ShowHeadStartLocks(!valueSet);
 }

@@ -10,7 +10,8 @@
 //
 // Files: PageMainGame.cpp (wake, reset, the start of a run, the frame), PageMainGameMenu.cpp
 // (buttons, counters, panels, language), PageMainGameInput.cpp (touch, keys, pad, focus),
-// PageMainGameChaser.cpp (the chaser and the police car of each run).
+// PageMainGameChaser.cpp (the chaser and the police car of each run),
+// PageMainGameBoosts.cpp (the boost buttons).
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
 
 class Animator;
 class EnemyController;
@@ -110,8 +112,13 @@ public:
     void SetupCharacterPlay();
     // ---- menu, panels, language (PageMainGameMenu.cpp)
     void ShowMissionsChallenge();
+    // ---- boost buttons (PageMainGameBoosts.cpp)
     void CreateButtonItemBuys();
     void ReCreateButtonItemBuys();
+    // One boost button at (pointX, pointY) of the container, showing `iconButton` and the count
+    // totalTime, for codeItem "headStart" or "scoreBooster".
+    void CallButtonItemBuy(float pointX, float pointY, SpriteRef iconButton, int totalTime,
+                           std::string codeItem);
     void ChangeAllLanguage();
     void UpdateKeys();
     void UpdateNeedKeys(int total);
@@ -183,8 +190,6 @@ private:
     void OpenComingSoon(const char* what);
     void Swipe(SwipeDirection direction, bool checkMoreMove);
     void UseSkis();
-    // The tutorial's last hint (the hoverboard) is answered: the tutorial is over.
-    void EndTutorial();
     void ReadKeysAndPad();
     void BackKey();
     void CheckFocus();

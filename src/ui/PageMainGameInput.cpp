@@ -138,23 +138,10 @@ void PageMainGame::Swipe(SwipeDirection direction, bool checkMoreMove) {
 }
 
 void PageMainGame::UseSkis() {
-    GameObject* runner = Modules::mainCharacter.Get();
-    if (!runner) return;
-    // The hoverboard is a power-up of the runner's; until the runner has one, say so.
-    if (!runner->SendMessage("UseSkis", {}, /*requireReceiver=*/false))
-        spdlog::info("main screen: double tap (the runner has no hoverboard action yet)");
-    if (Modules::gameGuide == "YES" && Modules::stepGuide >= 4 &&
-        Modules::statusGame == StatusGame::play)
-        EndTutorial();
-}
-
-void PageMainGame::EndTutorial() {
-    // The four swipes and the double tap are learnt: from now on the run counts its score.
-    Modules::gameGuide = "NO";
-    Modules::SaveGameGuide();
-    if (GameObject* panel = panelGameGuide.Get()) panel->SetActive(false);
-    Modules::SetAllowHoverbike(true);
-    ShowMissionsChallenge();
+    // The runner decides: the board, and the tutorial's board step with it.
+    if (GameObject* runner = Modules::mainCharacter.Get()) {
+        runner->SendMessage("UseSkis", {}, /*requireReceiver=*/false);
+    }
 }
 
 void PageMainGame::ReadKeysAndPad() {

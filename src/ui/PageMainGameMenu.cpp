@@ -245,14 +245,6 @@ void PageMainGame::AudoHideChallenge() {
     SetActive(panelChallenge, false);
 }
 
-void PageMainGame::CreateButtonItemBuys() {
-    // The boost buttons (head start, score booster) come with the boosts.
-}
-
-void PageMainGame::ReCreateButtonItemBuys() {
-    CreateButtonItemBuys();
-}
-
 void PageMainGame::ChangeAllLanguage() {
     // The screen's fixed labels follow the language themselves (LocalizedText); the tutorial's
     // hint takes the language's font.

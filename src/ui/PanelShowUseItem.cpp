@@ -39,7 +39,11 @@ void PanelShowUseItem::DeclareMethods(MethodTable<PanelShowUseItem>& table) {
 
 void PanelShowUseItem::Start() {
     PushDown();
+    // Ended in the frame it was made (a flight replaced at once): it closes at its first step.
+    const bool removeNow = removeAtStart;
     ResetTime(timeUseItem);
+    if (removeNow) runTimeCool = totalTime;
+    started = true;
     GameObject* bar = Modules::GetChildGameObject(&GetGameObject(), "RunTime");
     imgProgressBar = bar ? bar->GetComponent<Image>() : nullptr;
     if (!imgProgressBar)
@@ -51,6 +55,7 @@ void PanelShowUseItem::ResetTime(glm::vec2 newTime) {
     int seconds = static_cast<int>(Mathf::RoundHalfToEven(Random::Range(newTime.x, newTime.y)));
     totalTime = Modules::SecondsToTimePerFrame(seconds);
     runTimeCool = 0;
+    removeAtStart = false;
     if (closing) {
         CancelInvoke("DestroyPanel");
         closing = false;
@@ -61,6 +66,7 @@ void PanelShowUseItem::ResetTime(glm::vec2 newTime) {
 void PanelShowUseItem::RemovePanel(bool handleContentInput) {
     handleContent = handleContentInput;
     runTimeCool = totalTime;
+    if (!started) removeAtStart = true;  // its start would draw a new time otherwise
 }
 
 void PanelShowUseItem::FixedUpdate() {

@@ -66,4 +66,6 @@ private:
 
     bool closing = false;
     bool removed = false;
+    bool started = false;
+    bool removeAtStart = false;  // RemovePanel came before Start
 };

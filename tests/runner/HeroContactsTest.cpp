@@ -262,7 +262,7 @@ TEST_F(HeroContactsTest, ASecondStumbleIsCaughtUnlessTheHoverboardTakesIt) {
             panelObject = world.CreateObject("PanelHoverboard", container);
             auto* panel = panelObject->AddComponent<PanelShowUseItem>();
             panel->codeItemNow = TypeItems::hoverboard;
-            panel->totalTime = 500;
+            panel->timeUseItem = {10.0f, 10.0f};  // 500 steps, drawn at its start
         }
         Modules::useSkis = board;
         Modules::distanceEnemy = 2;

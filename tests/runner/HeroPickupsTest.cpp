@@ -109,7 +109,9 @@ TEST_F(HeroPickupsTest, APadStaysAndTheRunnerStepsOntoIt) {
     Touch(pad);
     EXPECT_TRUE(Shown(pad));
     EXPECT_FALSE(pad->startNow);
-    EXPECT_FLOAT_EQ(heroObject->GetTransform().Position().x, 0.4f);
+    // Moved onto the pad, then into the pad's lane for the trampoline's jump.
+    EXPECT_FLOAT_EQ(heroObject->GetTransform().Position().x, 0.0f);
+    EXPECT_TRUE(Modules::useJumper);
 }
 
 TEST_F(HeroPickupsTest, ABalloonGoesUpWithTheRunnerAsACopy) {

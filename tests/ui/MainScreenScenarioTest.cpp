@@ -30,6 +30,8 @@ const std::string onTheMenu =
 TEST_F(MainScreenScenarioTest, FromTheMenuThroughATutorialRunAndACrashToTheNextRun) {
     LaunchResult result =
         Launch(onTheMenu +
+               // No head start to learn: the double tap is the tutorial's last step.
+               "set Modules.totalHeadStart 0\n"
                // A tap: the menu goes, the camera swings round while the game is still on the menu.
                "tap 240 400\n"
                "frames 2\n"
@@ -57,6 +59,9 @@ TEST_F(MainScreenScenarioTest, FromTheMenuThroughATutorialRunAndACrashToTheNextR
                "expect Modules.gameGuide NO\n"
                "seconds 1\n"
                "call PageMainGame.CheckNoMessageShow\n"
+               // The board of the double tap runs out (10 to 12 s) before the course comes.
+               "seconds 12\n"
+               "expect Modules.useSkis false\n"
                // Standing still in the middle lane, the test course's first barrier ends the run.
                "track test " TARVOLO_SOURCE_DIR
                "/assets/tracks/test/RunnerCourse.json\n"
@@ -116,7 +121,11 @@ TEST_F(MainScreenScenarioTest, ABotRunWithAPaidRevivalAndADeclinedOneEndsOnTheRe
                                  "bot on\n"
                                  "seconds 20\n"
                                  "expect Modules.statusGame play\n"
-                                 "bot off\n" +
+                                 "bot off\n"
+                                 // Back in the middle lane, wherever the bot left it: the
+                                 // course's first row has a barrier there.
+                                 "call HeroController.ReStart\n"
+                                 "seconds 1\n" +
                                  course +  // standing still, its first barrier ends the run
                                  "seconds 6.6\n"
                                  "expect Modules.statusGame over\n"

@@ -226,8 +226,9 @@ TEST_F(TimerPanels, FlightPanelsCountInEveryStateUntilTheRunIsOver) {
 TEST_F(TimerPanels, ALowerPanelClosingLetsTheOneAboveDropIntoItsRow) {
     Modules::SetPanelShowItem(TypeItems::magnet, nullptr);      // slot 0
     Modules::SetPanelShowItem(TypeItems::hoverboard, nullptr);  // slot 1
-    Modules::SetPanelShowItem(TypeItems::sneaker, nullptr);     // slot 2
-    Steps(150);                                                 // opened and settled
+    Modules::timeUsePower = {20.0f, 20.0f};  // the sneakers outlast the test, whatever the draws
+    Modules::SetPanelShowItem(TypeItems::sneaker, nullptr);  // slot 2
+    Steps(150);                                              // opened and settled
     PanelShowUseItem* upper = PanelOf(TypeItems::sneaker);
     PanelShowUseItem* board = PanelOf(TypeItems::hoverboard);
     EXPECT_EQ(Place(*upper).y, PanelShowUseItem::rowHeight);
@@ -250,6 +251,22 @@ TEST_F(TimerPanels, ALowerPanelClosingLetsTheOneAboveDropIntoItsRow) {
     EXPECT_EQ(Panels().size(), 1u);
     EXPECT_FALSE(upper->Closing());
     EXPECT_EQ(runnerEndings->calls.size(), 1u);
+}
+
+TEST_F(TimerPanels, APanelEndedInTheFrameItWasMadeClosesAtItsFirstStep) {
+    Modules::SetPanelShowItem(TypeItems::jetpack, nullptr);
+    PanelOf(TypeItems::jetpack)->RemovePanel(true);
+    Steps(1);
+    EXPECT_TRUE(PanelOf(TypeItems::jetpack)->Closing());
+    Steps(20);
+    EXPECT_TRUE(Panels().empty());
+    // Taken again in that frame, it keeps its new time.
+    Modules::SetPanelShowItem(TypeItems::magnet, nullptr);
+    PanelOf(TypeItems::magnet)->RemovePanel(true);
+    Modules::SetPanelShowItem(TypeItems::magnet, nullptr);
+    Steps(20);
+    ASSERT_EQ(Panels().size(), 1u);
+    EXPECT_FALSE(PanelOf(TypeItems::magnet)->Closing());
 }
 
 TEST_F(TimerPanels, AGainShowsAFloatingPlusForItsTime) {
