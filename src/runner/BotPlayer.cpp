@@ -24,6 +24,7 @@ constexpr float lookRadius = 38.0f;
 constexpr size_t expectedColliders = 512;
 
 constexpr float upHeight = 2.0f;     // the runner above this stands on raised ground
+constexpr float laneBedEdge = 7.5f;  // the three lanes span x = -7.5 .. 7.5
 constexpr float fallSeconds = 1.1f;  // from a flight's height to the street
 constexpr float overAllHeight =
     12.0f;  // only a flight climbs above this (a roof and a sneaker jump: 11.5)
@@ -165,6 +166,8 @@ void BotPlayer::Look(float speed) {
         if (carrier && !Carries(*carrier, collider->GetGameObject())) continue;
         BotLaneMap::Box box;
         if (!BotLaneMap::WorldBox(*collider, box)) continue;
+        // Past the lanes' outer edges (the kerbs): nothing the runner runs into or passes.
+        if (box.highX <= -laneBedEdge || box.lowX >= laneBedEdge) continue;
         const auto* information = collider->GetGameObject().GetComponent<BarrierInformation>();
         map.Add(*collider, box, information, speed);
         if (information) CountPassed(*collider, box, *information, speed);
