@@ -123,6 +123,9 @@ struct PhysicsWorld::Impl {
         layerMasks.fill(allLayers);
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);
         dynamics.setGravity(ToBullet(gravity));
+        // Boxes of sleeping bodies are left as they are: the parked ones (most of a pooled
+        // track's) never move, and refitting them every step was most of the physics' time.
+        dynamics.setForceUpdateAllAabbs(false);
         bodies.reserve(1024);
         parked.reserve(1024);
         changed.reserve(256);
