@@ -227,8 +227,10 @@ TEST(PreferencesStoreTest, AKillDuringAStreamOfSavesLeavesEitherTheOldOrTheNewVa
             ::_exit(127);
         }
         // Let it commit for a while (the log grows with every save), then kill it mid-stream.
+        // The wait is bounded generously: a sanitizer build on a busy machine takes seconds to
+        // load the content before its first save.
         auto wal = directory / "prefs.db-wal";
-        for (int wait = 0; wait < 300; ++wait) {
+        for (int wait = 0; wait < 3000; ++wait) {
             std::error_code error;
             if (std::filesystem::file_size(wal, error) > 64 * 1024 && !error) break;
             ::usleep(10000);
