@@ -1,5 +1,6 @@
 #include "runner/CarriedMeshes.h"
 
+#include "runner/PowerUpColors.h"
 #include "track/MeshParts.h"
 
 namespace {
@@ -8,21 +9,12 @@ using MeshParts::AddBox;
 using MeshParts::AddCone;
 using MeshParts::AddCylinder;
 using MeshParts::AddTurnedBox;
+using namespace PowerUpColors;
 
-constexpr Color neonGreen{0.45f, 0.95f, 0.20f, 1};
-constexpr Color soleWhite{0.97f, 0.97f, 0.94f, 1};
-constexpr Color heelOrange{1.00f, 0.55f, 0.10f, 1};
 constexpr Color springSteel{0.70f, 0.74f, 0.80f, 1};
-constexpr Color magnetRed{0.88f, 0.16f, 0.14f, 1};
 constexpr Color poleSilver{0.86f, 0.88f, 0.92f, 1};
 constexpr Color tankSilver{0.78f, 0.80f, 0.85f, 1};
-constexpr Color flameYellow{1.00f, 0.86f, 0.25f, 1};
 constexpr Color flameOrange{1.00f, 0.45f, 0.08f, 1};
-constexpr Color bikeTeal{0.10f, 0.60f, 0.62f, 1};
-constexpr Color bikeDark{0.15f, 0.17f, 0.22f, 1};
-constexpr Color glassBlue{0.55f, 0.80f, 0.95f, 1};
-constexpr Color padGlow{0.35f, 0.85f, 1.00f, 1};
-constexpr Color boardMustard{0.93f, 0.72f, 0.18f, 1};
 constexpr Color boardTeal{0.10f, 0.55f, 0.58f, 1};
 constexpr Color boardBrick{0.80f, 0.26f, 0.20f, 1};
 constexpr Color boardCream{0.97f, 0.92f, 0.80f, 1};

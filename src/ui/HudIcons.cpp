@@ -8,22 +8,23 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Color.h"
+#include "runner/PowerUpColors.h"
 
 namespace {
 
 using glm::vec2;
 
-constexpr Color neonGreen{0.45f, 0.95f, 0.20f, 1};
-constexpr Color white{0.97f, 0.97f, 0.94f, 1};
-constexpr Color orange{1.00f, 0.55f, 0.10f, 1};
-constexpr Color red{0.88f, 0.16f, 0.14f, 1};
+constexpr const Color& neonGreen = PowerUpColors::neonGreen;
+constexpr const Color& white = PowerUpColors::soleWhite;
+constexpr const Color& orange = PowerUpColors::heelOrange;
+constexpr const Color& red = PowerUpColors::magnetRed;
 constexpr Color silver{0.84f, 0.86f, 0.90f, 1};
-constexpr Color yellow{1.00f, 0.86f, 0.25f, 1};
-constexpr Color teal{0.10f, 0.60f, 0.62f, 1};
-constexpr Color dark{0.15f, 0.17f, 0.22f, 1};
-constexpr Color glass{0.55f, 0.80f, 0.95f, 1};
-constexpr Color glow{0.35f, 0.85f, 1.00f, 1};
-constexpr Color mustard{0.93f, 0.72f, 0.18f, 1};
+constexpr const Color& yellow = PowerUpColors::flameYellow;
+constexpr const Color& teal = PowerUpColors::bikeTeal;
+constexpr const Color& dark = PowerUpColors::bikeDark;
+constexpr const Color& glass = PowerUpColors::glassBlue;
+constexpr const Color& glow = PowerUpColors::padGlow;
+constexpr const Color& mustard = PowerUpColors::boardMustard;
 constexpr Color gold{0.98f, 0.78f, 0.20f, 1};
 
 // A shape: whether a point (pixel units, y down) lies inside.
