@@ -52,7 +52,7 @@ void BM_BotRunsTheEndlessTrack(benchmark::State& state) {
         state.SkipWithError("the content does not load");
         return;
     }
-    PhysicsWorld::Of(world);
+    GameSetup::ConfigurePhysics(world);
     if (!world.LoadSceneNow(GameSetup::firstScene)) {
         state.SkipWithError("no first scene");
         return;

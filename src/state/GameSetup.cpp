@@ -12,6 +12,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/widgets/Canvas.h"
@@ -89,6 +90,17 @@ namespace GameSetup {
 void ConfigureEngine() {
     Layers::NameGameLayers(gameLayers);
     Canvas::SetDefaultReferenceResolution(screenReferenceSize);
+}
+
+void ConfigurePhysics(World& world) {
+    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    int hero = Layers::NameToLayer(gameLayers.front());
+    for (std::string_view nameA : gameLayers) {
+        for (std::string_view nameB : gameLayers) {
+            int a = Layers::NameToLayer(nameA), b = Layers::NameToLayer(nameB);
+            if (a != hero && b != hero) physics.SetLayerCollision(a, b, false);
+        }
+    }
 }
 
 void RegisterComponents() {
@@ -169,6 +181,7 @@ void RegisterAssets(AssetLibrary& assets) {
 
 void Register(World& world, Console& console) {
     ConfigureEngine();
+    ConfigurePhysics(world);
     RegisterComponents();
     SaveLoadData::UsePrefs(&world.Services().Get<PlayerPrefs>());
     SaveLoadData::UseConfiguredKey();

@@ -126,6 +126,10 @@ struct PhysicsWorld::Impl {
         // Boxes of sleeping bodies are left as they are: the parked ones (most of a pooled
         // track's) never move, and refitting them every step was most of the physics' time.
         dynamics.setForceUpdateAllAabbs(false);
+        // A pooled track moves all its bodies every step. Bullet by default searches both trees
+        // for each body whose box moved; deferred, it meets the moving tree with itself and the
+        // still one once a step, which finds the same pairs in the same step for less.
+        broadphase.m_deferedcollide = true;
         bodies.reserve(1024);
         parked.reserve(1024);
         changed.reserve(256);
