@@ -143,11 +143,13 @@ void ItemInformation::FixedUpdate() {
 }
 
 void ItemInformation::UpdateShowItems() {
-    if (!checkShowItems || MoveToMagnet::Pulling(GetGameObject())) return;
+    if (!checkShowItems) return;
     bool flying = Modules::useJumper || Modules::useRocket || Modules::useCable;
     if (heightItem ? !flying : (Modules::useRocket || Modules::useCable)) return;
     float z = GetTransform().Position().z;
     if (z > Modules::rangeShowCoin || z <= TrackRunner::Position().z) return;
+    // Last, as the dearest test: few items are waiting in range at once.
+    if (MoveToMagnet::Pulling(GetGameObject())) return;
     if (Modules::reducedEffect < 2 && Modules::statusGame == StatusGame::play) {
         if (HighItemsController* effects = HighItemsController::Shared())
             effects->PlayEffectCoin(&GetGameObject());

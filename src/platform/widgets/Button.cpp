@@ -28,9 +28,13 @@ void Button::DeclareMethods(MethodTable<Button>& table) {
     table.Add("SetInteractable", &Button::SetInteractable);
 }
 
-Graphic* Button::Target() const {
+Graphic* Button::Target() {
     GameObject* object = targetGraphic ? targetGraphic.Get() : &GetGameObject();
-    return object->GetComponent<Graphic>();
+    Graphic* graphic = lastTarget.Get();
+    if (graphic && &graphic->GetGameObject() == object) return graphic;
+    graphic = object->GetComponent<Graphic>();
+    lastTarget = graphic;
+    return graphic;
 }
 
 void Button::Click() {

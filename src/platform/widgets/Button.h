@@ -51,9 +51,10 @@ protected:
 
 private:
     enum class Look { normal, pressed, disabled };
-    Graphic* Target() const;
+    Graphic* Target();
     void ShowLook(Look look);
 
+    Ref<Graphic> lastTarget;  // the Graphic Target() found last, not looked for every frame
     bool pressed = false;
     bool over = false;
     int clicks = 0;
