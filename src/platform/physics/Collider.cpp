@@ -33,15 +33,15 @@ void Collider::OnDestroy() {
 }
 
 uint64_t Collider::HashFloats(uint64_t hash, const float* values, size_t count) {
-    // FNV-1a over the bits: any change of any value changes the hash in practice.
+    // FNV-1a a word at a time: each round is a bijection of the running hash, so a change of any
+    // one value always changes the result. Every body is checked every step: bytewise was four
+    // times the work for nothing.
     constexpr uint64_t prime = 1099511628211ull;
     for (size_t i = 0; i < count; ++i) {
         uint32_t bits = 0;
         std::memcpy(&bits, &values[i], sizeof bits);
-        for (int byte = 0; byte < 4; ++byte) {
-            hash ^= (bits >> (8 * byte)) & 0xffu;
-            hash *= prime;
-        }
+        hash ^= bits;
+        hash *= prime;
     }
     return hash;
 }
