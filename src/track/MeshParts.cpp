@@ -72,7 +72,8 @@ int PiecesAlongZ(float length) {
 
 }  // namespace
 
-void AddBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, const Color& color, bool bottom) {
+void AddBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, const Color& color, bool bottom,
+            bool nearEnd) {
     glm::vec3 h = size * 0.5f;
     int pieces = PiecesAlongZ(size.z);
     float step = size.z / static_cast<float>(pieces);
@@ -82,7 +83,7 @@ void AddBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, const Color& color, bo
         auto p = [&](float x, float y, bool far) {
             return glm::vec3(center.x + x * h.x, center.y + y * h.y, far ? zFar : zNear);
         };
-        if (i == 0) {
+        if (i == 0 && nearEnd) {
             AddQuad(mesh, p(-1, -1, false), p(1, -1, false), p(1, 1, false), p(-1, 1, false),
                     {0, 0, -1}, color);
         }
@@ -174,6 +175,12 @@ void AddPanel(Mesh& mesh, glm::vec3 center, float length, float height, float fa
     float z = length * 0.5f, y = height * 0.5f;
     AddQuad(mesh, center + glm::vec3(0, -y, -z), center + glm::vec3(0, -y, z),
             center + glm::vec3(0, y, z), center + glm::vec3(0, y, -z), {facing, 0, 0}, color);
+}
+
+void AddNearEndPanel(Mesh& mesh, glm::vec3 center, float width, float height, const Color& color) {
+    float x = width * 0.5f, y = height * 0.5f;
+    AddQuad(mesh, center + glm::vec3(-x, -y, 0), center + glm::vec3(x, -y, 0),
+            center + glm::vec3(x, y, 0), center + glm::vec3(-x, y, 0), {0, 0, -1}, color);
 }
 
 void AddStripedBoard(Mesh& mesh, glm::vec3 center, glm::vec3 size, int count, const Color& first,

@@ -12,8 +12,10 @@
 namespace MeshParts {
 
 // A box centred on `center`. Parts standing on the ground leave their bottom out (`bottom`
-// false): nobody sees it, and it costs two triangles.
-void AddBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, const Color& color, bool bottom = true);
+// false): nobody sees it, and it costs two triangles. `nearEnd` false leaves out the face toward
+// -z, for a caller that builds only the part of it that can be seen.
+void AddBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, const Color& color, bool bottom = true,
+            bool nearEnd = true);
 // A box turned by `degrees` about `axis`, around its own centre.
 void AddTurnedBox(Mesh& mesh, glm::vec3 center, glm::vec3 size, glm::vec3 axis, float degrees,
                   const Color& color);
@@ -32,6 +34,9 @@ void AddDecal(Mesh& mesh, glm::vec3 center, float width, float length, const Col
 // -x (`facing` -1) or +x (+1): a window or a door on a facade, two triangles.
 void AddPanel(Mesh& mesh, glm::vec3 center, float length, float height, float facing,
               const Color& color);
+// An upright quad in the plane z = `center.z`, `width` across x and `height` tall, facing -z:
+// the near end of a wall.
+void AddNearEndPanel(Mesh& mesh, glm::vec3 center, float width, float height, const Color& color);
 // `count` stripes side by side across x, alternating two colours, on a board of `size` at
 // `center`.
 void AddStripedBoard(Mesh& mesh, glm::vec3 center, glm::vec3 size, int count, const Color& first,

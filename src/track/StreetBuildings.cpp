@@ -9,6 +9,7 @@ namespace StreetBuildings {
 using MeshParts::AddBox;
 using MeshParts::AddCylinder;
 using MeshParts::AddGable;
+using MeshParts::AddNearEndPanel;
 using MeshParts::AddPanel;
 namespace P = CityPalette;
 
@@ -25,8 +26,35 @@ float FaceX(const Lot& lot) {
     return lot.faceX - lot.side * 0.03f;
 }
 
+// How far into the narrow gap between two neighbours a look can reach: from the street, in at
+// its side; from a flight over the roofs, down from its top.
+constexpr float gapSightDepth = 1.5f;
+constexpr float gapSightDrop = 2.5f;
+
+// Where the lot before it stands close in front, the near end wall is built only where it can be
+// seen: a strip along the street face and a band under the neighbour's roof (into the gap between
+// them), whatever rises above that neighbour and whatever reaches out past its back. The rest is
+// covered on every frame, yet it is the biggest face of the building: the rasteriser would cover
+// its pixels each time only to throw them away.
 void Body(Mesh& mesh, const Lot& lot, float height, const Color& wall) {
-    AddBox(mesh, Middle(lot, height * 0.5f), {lot.depth, height, lot.width - gap}, wall, false);
+    bool sheltered = lot.shelter > 0.0f && lot.shelterDepth > 0.0f;
+    AddBox(mesh, Middle(lot, height * 0.5f), {lot.depth, height, lot.width - gap}, wall,
+           /*bottom=*/false, /*nearEnd=*/!sheltered);
+    if (!sheltered) return;
+    // A part of the wall from `from` to `to` away from the street, `low` to `high` above it.
+    auto part = [&](float from, float to, float low, float high) {
+        if (to <= from || high <= low) return;
+        AddNearEndPanel(mesh,
+                        {lot.faceX + lot.side * (from + to) * 0.5f, (low + high) * 0.5f,
+                         lot.zStart + gap * 0.5f},
+                        to - from, high - low, wall);
+    };
+    float coveredDepth = std::min(lot.shelterDepth, lot.depth);
+    float hidden = std::min(lot.shelter, height) - gapSightDrop;  // the top of what is hidden
+    float strip = std::min(gapSightDepth, coveredDepth);
+    part(0.0f, strip, 0.0f, hidden);
+    part(0.0f, lot.depth, std::max(hidden, 0.0f), height);
+    part(coveredDepth, lot.depth, 0.0f, hidden);
 }
 
 void RoofCap(Mesh& mesh, const Lot& lot, float height, const Color& color) {

@@ -18,6 +18,11 @@ struct Lot {
     float zStart;  // the lot along z
     float width;
     float depth;  // away from the street
+    // How high and how deep the lot just before it along the row (toward -z, where the camera
+    // looks from) stands, when it stands close enough to hide this one's near end wall that far;
+    // 0 when nothing does.
+    float shelter = 0.0f;
+    float shelterDepth = 0.0f;
 };
 
 // A city block of flats over a row of shops with an awning.

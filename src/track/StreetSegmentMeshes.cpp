@@ -70,16 +70,23 @@ void Far(Street& b, Add add) {
     b.mesh = near;
 }
 
-// Buildings side by side from z0 to z1 on one side, each made by `place` on its lot.
+// Buildings side by side from z0 to z1 on one side, each made by `place` on its lot. `place`
+// returns the height of what it built (0 for nothing, or for a building that hides nothing of
+// the next): a lot that follows with no gap of its own is sheltered by it up to that height.
 template <typename Place>
 void RowOfLots(Street& b, float side, float faceX, float minWidth, float maxWidth, float minDepth,
                float maxDepth, float maxGap, Place place) {
+    constexpr float closeGap = 0.2f;  // past the buildings' own gap between walls
     float z = b.z0;
+    float shelter = 0.0f, shelterDepth = 0.0f;
     while (z < b.z1 - 2.0f) {
         float width = std::min(b.dice.Between(minWidth, maxWidth), b.z1 - z);
-        Lot lot{side, faceX, z, width, b.dice.Between(minDepth, maxDepth)};
-        if (width > 2.5f) place(lot);
-        z += width + b.dice.Between(0.0f, maxGap);
+        Lot lot{side, faceX, z, width, b.dice.Between(minDepth, maxDepth), shelter, shelterDepth};
+        float built = width > 2.5f ? place(lot) : 0.0f;
+        float gap = b.dice.Between(0.0f, maxGap);
+        shelter = gap <= closeGap ? built : 0.0f;
+        shelterDepth = lot.depth;
+        z += width + gap;
     }
 }
 
@@ -189,6 +196,7 @@ void DowntownBehind(Street& b, float side) {
     RowOfLots(b, side, side * 27.0f, 8.0f, 14.0f, 10.0f, 14.0f, 4.0f, [&](const Lot& lot) {
         StreetBuildings::Block(*b.mesh, lot, b.dice.Between(16.0f, 40.0f),
                                back[b.dice.Pick(static_cast<int>(back.size()))], b.dice);
+        return 0.0f;  // a row with gaps: each near end shows
     });
     Skyline(b, side, 48.0f, 75.0f, 28.0f, 60.0f, P::haze);
     Skyline(b, side, 85.0f, 120.0f, 35.0f, 80.0f, P::sky);
@@ -198,14 +206,17 @@ void DowntownBuildings(Street& b, float side, float skipFrom, float skipTo) {
     static const std::array<Color, 5> walls = {P::brick, P::teal, P::mustard, P::cream, P::rose};
     static const std::array<Color, 3> awnings = {P::awningRed, P::awningGreen, P::mustard};
     RowOfLots(b, side, side * streetFace, 5.0f, 9.0f, 8.0f, 12.0f, 0.0f, [&](const Lot& lot) {
-        if (lot.zStart + lot.width > skipFrom && lot.zStart < skipTo) return;
+        if (lot.zStart + lot.width > skipFrom && lot.zStart < skipTo) return 0.0f;
         const Color& wall = walls[b.dice.Pick(static_cast<int>(walls.size()))];
         if (b.dice.Chance(0.25f)) {
-            StreetBuildings::Offices(*b.mesh, lot, b.dice.Between(18.0f, 30.0f), P::slate, b.dice);
-        } else {
-            const Color& awning = awnings[b.dice.Pick(static_cast<int>(awnings.size()))];
-            StreetBuildings::Shops(*b.mesh, lot, b.dice.Between(8.0f, 20.0f), wall, awning, b.dice);
+            float height = b.dice.Between(18.0f, 30.0f);
+            StreetBuildings::Offices(*b.mesh, lot, height, P::slate, b.dice);
+            return height;
         }
+        const Color& awning = awnings[b.dice.Pick(static_cast<int>(awnings.size()))];
+        float height = b.dice.Between(8.0f, 20.0f);
+        StreetBuildings::Shops(*b.mesh, lot, height, wall, awning, b.dice);
+        return height;
     });
     // The rows behind: taller, plainer; then the skyline in the haze.
     Far(b, [&] { DowntownBehind(b, side); });
@@ -299,6 +310,7 @@ void HarbourLeft(Street& b) {
         RowOfLots(b, side, -streetFace, 12.0f, 20.0f, 14.0f, 18.0f, 5.0f, [&](const Lot& lot) {
             StreetBuildings::Warehouse(*b.mesh, lot, b.dice.Between(7.0f, 11.0f),
                                        b.dice.Chance(0.5f) ? P::corrugated : P::steelBlue, b.dice);
+            return 0.0f;  // yards between them: each near end shows
         });
         for (float z = b.z0 + 6.0f; z < b.z1; z += 13.0f) {
             if (b.dice.Chance(0.5f))
@@ -394,6 +406,7 @@ void Houses(Street& b, float side, float faceX) {
         if (b.dice.Chance(0.5f)) Props::Mailbox(*b.mesh, {garden, 0, middle - 1.0f});
         Props::Hedge(*b.mesh, {lot.faceX + side * (lot.depth + 1.5f), 0, middle}, lot.width - 1.0f,
                      true);
+        return 0.0f;  // gardens between them: each near end shows
     });
 }
 
