@@ -1,7 +1,10 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -50,6 +53,40 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, const Color& ti
     uploaded = false;
 }
 
+namespace {
+
+// What the GL holds of a vertex: 28 bytes where the mesh's own is 48. The normal as signed
+// 10-bit fractions and the colour as bytes are all lighting needs, and a software GL keeps its
+// copy of every mesh in the process's memory.
+struct PackedVertex {
+    glm::vec3 position;
+    uint32_t normal;  // x, y, z in the low 30 bits (GL_INT_2_10_10_10_REV)
+    uint8_t color[4];
+    glm::vec2 uv;
+};
+static_assert(sizeof(PackedVertex) == 28);
+
+uint32_t PackSigned10(float value) {
+    auto scaled = static_cast<int32_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 511.0f));
+    return static_cast<uint32_t>(scaled) & 0x3ffu;
+}
+
+uint8_t PackUnit8(float value) {
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+PackedVertex Pack(const Vertex& vertex) {
+    PackedVertex packed{};
+    packed.position = vertex.position;
+    packed.normal = PackSigned10(vertex.normal.x) | (PackSigned10(vertex.normal.y) << 10) |
+                    (PackSigned10(vertex.normal.z) << 20);
+    for (int i = 0; i < 4; ++i) packed.color[i] = PackUnit8(vertex.color[i]);
+    packed.uv = vertex.uv;
+    return packed;
+}
+
+}  // namespace
+
 void Mesh::Bind() const {
     if (!vertexArray) {
         glGenVertexArrays(1, &vertexArray);
@@ -58,26 +95,31 @@ void Mesh::Bind() const {
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-        auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, position)));
+                              reinterpret_cast<void*>(offsetof(PackedVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, color)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(PackedVertex, color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
+                              reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
     } else {
         glBindVertexArray(vertexArray);
     }
     if (!uploaded) {
+        // One scratch buffer for every upload: the particles' mesh is written anew each frame,
+        // and after the first frames this allocates nothing.
+        static std::vector<PackedVertex> packed;
+        packed.resize(vertices.size());
+        std::transform(vertices.begin(), vertices.end(), packed.begin(), Pack);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                     vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)),
+                     packed.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
