@@ -109,7 +109,13 @@ uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uFogColor;
 out vec4 fragColor;
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// A hash without sin: llvmpipe works sin out as a long polynomial, and the clouds ask for eight
+// hashes a pixel.
+float Hash(vec2 p) {
+    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+    p3 += dot(p3, p3.yzx + 33.33);
+    return fract((p3.x + p3.y) * p3.z);
+}
 float Noise(vec2 p) {
     vec2 i = floor(p);
     vec2 f = fract(p);
