@@ -54,16 +54,6 @@ protected:
         EXPECT_NE(root, nullptr) << error;
         return root;
     }
-    // Runs frames until `done` or `seconds` have passed; the game time it took.
-    template <class Done>
-    float RunUntil(Done done, float seconds, float frame = 1.0f / 60.0f) {
-        float elapsed = 0.0f;
-        while (!done() && elapsed < seconds) {
-            world.RunFrame(frame);
-            elapsed += frame;
-        }
-        return elapsed;
-    }
     bool Over() const { return Modules::statusGame == StatusGame::over; }
     // What the contact logic does when a falling runner touches the ground from above.
     void Land() {

@@ -31,16 +31,6 @@ protected:
     }
     float X() const { return heroObject->GetTransform().Position().x; }
     float Y() const { return heroObject->GetTransform().Position().y; }
-    // Runs frames until `done` or `seconds` have passed; the game time it took.
-    template <class Done>
-    float RunUntil(Done done, float seconds, float frame = 1.0f / 60.0f) {
-        float elapsed = 0.0f;
-        while (!done() && elapsed < seconds) {
-            world.RunFrame(frame);
-            elapsed += frame;
-        }
-        return elapsed;
-    }
     // A static box on a layer, its top at `top`.
     GameObject* Block(glm::vec3 center, glm::vec3 size, const char* layer = "RQX-Terrain") {
         GameObject* block = world.CreateObject("Block");

@@ -62,15 +62,6 @@ protected:
         }
         return found;
     }
-    template <class Done>
-    float RunUntil(Done done, float seconds, float frame = 1.0f / 60.0f) {
-        float elapsed = 0.0f;
-        while (!done() && elapsed < seconds) {
-            world.RunFrame(frame);
-            elapsed += frame;
-        }
-        return elapsed;
-    }
     float ColliderWidth() const { return hero->myCollider->GetTransform().LocalScale().x; }
 
     Text* multiplierLabel = nullptr;

@@ -34,6 +34,16 @@ protected:
     void RunFrames(int frames, float seconds = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i) world.RunFrame(seconds);
     }
+    // Runs frames until `done` or `seconds` have passed; the game time it took.
+    template <class Done>
+    float RunUntil(Done done, float seconds, float frame = 1.0f / 60.0f) {
+        float elapsed = 0.0f;
+        while (!done() && elapsed < seconds) {
+            world.RunFrame(frame);
+            elapsed += frame;
+        }
+        return elapsed;
+    }
     // The speed the player gives the clip it plays now.
     float PlayingSpeed() {
         ClipState* state = player->GetState(player->CurrentClipName());
