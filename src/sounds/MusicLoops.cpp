@@ -112,14 +112,78 @@ SampleBuffer BellVoice(int rate, float hz, float) {
     return Instruments::Bell(rate, hz, 0.5f);
 }
 
-// Mixes the parts, rounds off the loudest moments and sets the music's level.
-SampleBuffer Master(std::initializer_list<std::pair<const SampleBuffer*, float>> parts) {
-    SampleBuffer mix(parts.begin()->first->Rate(), parts.begin()->first->Size());
-    for (const auto& [part, gain] : parts) mix.Mix(*part, gain);
-    mix.NormalizePeak(0.95f);
-    mix.Saturate(1.3f);
-    mix.NormalizePeak(MusicLoops::musicPeak);
-    return mix;
+// The loop's mix, built part by part: each part is added the moment it is finished and let go
+// (a part is megabytes of floats), so a theme holds the mix and one part at a time, not all of
+// them at once.
+class Mixdown {
+public:
+    explicit Mixdown(const LoopSequencer& grid) : mix(grid.NewTrack()) {}
+    void Add(const SampleBuffer& part, float gain) { mix.Mix(part, gain); }
+    // Rounds off the loudest moments and sets the music's level.
+    SampleBuffer Finish() {
+        mix.NormalizePeak(0.95f);
+        mix.Saturate(1.3f);
+        mix.NormalizePeak(MusicLoops::musicPeak);
+        return std::move(mix);
+    }
+
+private:
+    SampleBuffer mix;
+};
+
+SampleBuffer Drums(const LoopSequencer& grid, bool busyHats) {
+    SampleBuffer track = grid.NewTrack();
+    PlayDrums(grid, track, busyHats);
+    return track;
+}
+
+SampleBuffer Part(const LoopSequencer& grid, const std::vector<Note>& notes, Voice voice) {
+    SampleBuffer track = grid.NewTrack();
+    PlayPart(grid, track, notes, 1.0f, voice);
+    return track;
+}
+
+SampleBuffer Echoed(const LoopSequencer& grid, SampleBuffer track, float feedback, float wet) {
+    grid.Echo(track, 3.0f, feedback, wet);
+    return track;
+}
+
+// Pumped under the kick on every beat.
+SampleBuffer Ducked(const LoopSequencer& grid, SampleBuffer track, float depth, float tau) {
+    std::vector<float> kicks = KickSteps(grid);
+    grid.Duck(track, kicks, depth, tau);
+    return track;
+}
+
+// A chord on each bar's off-beats, `transpose` semitones from where the chords are voiced.
+template <size_t bars>
+SampleBuffer Stabs(const LoopSequencer& grid, const std::array<Chord, bars>& chords, int transpose,
+                   float stepsHeld) {
+    SampleBuffer stabs = grid.NewTrack();
+    for (size_t bar = 0; bar < bars; ++bar) {
+        float barStart = static_cast<float>(bar * LoopSequencer::stepsPerBar);
+        SampleBuffer stab = Instruments::Stab(grid.Rate(), ChordHz(chords[bar], transpose),
+                                              grid.StepSeconds() * stepsHeld);
+        for (float offBeat : {2.0f, 6.0f, 10.0f, 14.0f}) {
+            grid.Place(stabs, stab, barStart + offBeat, 1.0f);
+        }
+    }
+    return stabs;
+}
+
+// A noise riser over the last two beats, gone by the top of the loop.
+SampleBuffer Riser(const LoopSequencer& grid) {
+    SampleBuffer riser = grid.NewTrack();
+    NoiseSource noise(97);
+    StateVariableFilter sweep(grid.Rate());
+    size_t riseStart = grid.IndexOf(static_cast<float>(grid.Steps() - 8));
+    size_t riseLength = grid.Length() - riseStart;
+    for (size_t i = 0; i < riseLength; ++i) {
+        float share = static_cast<float>(i) / riseLength;
+        if (i % 8 == 0) sweep.Tune(800.0f + 7000.0f * share * share, 1.5f);
+        riser[riseStart + i] = sweep.BandPass(noise.Next()) * share * share * (1.0f - share) * 4.0f;
+    }
+    return riser;
 }
 
 SampleBuffer BassLine(int rate, float hz, float seconds) {
@@ -157,13 +221,9 @@ SampleBuffer MusicLoops::RunTheme(int rate) {
          {14, 2, 68}},
     });
 
-    SampleBuffer drums = grid.NewTrack();
-    PlayDrums(grid, drums, false);
-
     // Octave-jumping eighths: the engine of the chase.
     std::vector<Note> bass;
     std::vector<Note> arp;
-    SampleBuffer stabs = grid.NewTrack();
     for (int bar = 0; bar < 8; ++bar) {
         const Chord& chord = chords[bar];
         float barStart = static_cast<float>(bar * LoopSequencer::stepsPerBar);
@@ -176,31 +236,17 @@ SampleBuffer MusicLoops::RunTheme(int rate) {
             int pitch = index == 3 ? chord.tones[0] + 24 : chord.tones[index] + 12;
             arp.push_back({barStart + sixteenth, 1.0f, pitch});
         }
-        std::array<float, 3> hz = ChordHz(chord, 0);
-        SampleBuffer stab = Instruments::Stab(rate, hz, grid.StepSeconds() * 0.9f);
-        for (float offBeat : {2.0f, 6.0f, 10.0f, 14.0f}) {
-            grid.Place(stabs, stab, barStart + offBeat, 1.0f);
-        }
     }
-    SampleBuffer bassTrack = grid.NewTrack();
-    PlayPart(grid, bassTrack, bass, 1.0f, BassLine);
-    SampleBuffer leadTrack = grid.NewTrack();
-    PlayPart(grid, leadTrack, lead, 1.0f, Instruments::Lead);
-    grid.Echo(leadTrack, 3.0f, 0.3f, 0.28f);
-    SampleBuffer arpTrack = grid.NewTrack();
-    PlayPart(grid, arpTrack, arp, 1.0f, Instruments::Pluck);
-    grid.Echo(arpTrack, 3.0f, 0.25f, 0.3f);
 
-    std::vector<float> kicks = KickSteps(grid);
-    grid.Duck(bassTrack, kicks, 0.45f, 0.09f);
-    grid.Duck(stabs, kicks, 0.5f, 0.08f);
-    grid.Duck(arpTrack, kicks, 0.35f, 0.08f);
-
-    return Master({{&drums, 0.9f},
-                   {&bassTrack, 0.62f},
-                   {&stabs, 0.30f},
-                   {&arpTrack, 0.13f},
-                   {&leadTrack, 0.38f}});
+    Mixdown mix(grid);
+    mix.Add(Drums(grid, false), 0.9f);
+    mix.Add(Ducked(grid, Part(grid, bass, BassLine), 0.45f, 0.09f), 0.62f);
+    mix.Add(Ducked(grid, Stabs(grid, chords, 0, 0.9f), 0.5f, 0.08f), 0.30f);
+    mix.Add(
+        Ducked(grid, Echoed(grid, Part(grid, arp, Instruments::Pluck), 0.25f, 0.3f), 0.35f, 0.08f),
+        0.13f);
+    mix.Add(Echoed(grid, Part(grid, lead, Instruments::Lead), 0.3f, 0.28f), 0.38f);
+    return mix.Finish();
 }
 
 SampleBuffer MusicLoops::BonusTheme(int rate) {
@@ -253,59 +299,26 @@ SampleBuffer MusicLoops::BonusTheme(int rate) {
         {{0, 2, 71}, {2, 2, 74}, {4, 4, 79}, {8, 2, 77}, {10, 2, 74}, {12, 2, 71}, {14, 2, 67}},
     });
 
-    SampleBuffer drums = grid.NewTrack();
-    PlayDrums(grid, drums, true);
-
     // A bouncing, syncopated bass and bright off-beat chords.
     std::vector<Note> bass;
-    SampleBuffer stabs = grid.NewTrack();
     for (int bar = 0; bar < 8; ++bar) {
-        const Chord& chord = chords[bar];
         float barStart = static_cast<float>(bar * LoopSequencer::stepsPerBar);
         static constexpr std::array<std::pair<float, int>, 6> groove = {
             {{0.0f, 0}, {3.0f, 0}, {6.0f, 12}, {8.0f, 0}, {11.0f, 0}, {14.0f, 12}}};
         for (const auto& [step, octave] : groove) {
-            bass.push_back({barStart + step, 1.7f, chord.root + octave});
-        }
-        std::array<float, 3> hz = ChordHz(chord, 12);
-        SampleBuffer stab = Instruments::Stab(rate, hz, grid.StepSeconds() * 0.8f);
-        for (float offBeat : {2.0f, 6.0f, 10.0f, 14.0f}) {
-            grid.Place(stabs, stab, barStart + offBeat, 1.0f);
+            bass.push_back({barStart + step, 1.7f, chords[bar].root + octave});
         }
     }
-    SampleBuffer bassTrack = grid.NewTrack();
-    PlayPart(grid, bassTrack, bass, 1.0f, BassLine);
-
     // The tune on a pluck with a bell an octave above it: sparkle for the reward road.
-    SampleBuffer pluckTrack = grid.NewTrack();
-    PlayPart(grid, pluckTrack, melody, 1.0f, Instruments::Pluck);
     std::vector<Note> octaveUp = melody;
     for (Note& note : octaveUp) note.pitch += 12;
-    SampleBuffer bellTrack = grid.NewTrack();
-    PlayPart(grid, bellTrack, octaveUp, 1.0f, BellVoice);
-    grid.Echo(pluckTrack, 3.0f, 0.3f, 0.3f);
-    grid.Echo(bellTrack, 3.0f, 0.35f, 0.35f);
 
-    // A noise riser over the last two beats, gone by the top of the loop.
-    SampleBuffer riser = grid.NewTrack();
-    NoiseSource noise(97);
-    StateVariableFilter sweep(rate);
-    size_t riseStart = grid.IndexOf(static_cast<float>(grid.Steps() - 8));
-    size_t riseLength = grid.Length() - riseStart;
-    for (size_t i = 0; i < riseLength; ++i) {
-        float share = static_cast<float>(i) / riseLength;
-        if (i % 8 == 0) sweep.Tune(800.0f + 7000.0f * share * share, 1.5f);
-        riser[riseStart + i] = sweep.BandPass(noise.Next()) * share * share * (1.0f - share) * 4.0f;
-    }
-
-    std::vector<float> kicks = KickSteps(grid);
-    grid.Duck(bassTrack, kicks, 0.45f, 0.08f);
-    grid.Duck(stabs, kicks, 0.5f, 0.07f);
-
-    return Master({{&drums, 0.85f},
-                   {&bassTrack, 0.58f},
-                   {&stabs, 0.24f},
-                   {&pluckTrack, 0.34f},
-                   {&bellTrack, 0.14f},
-                   {&riser, 0.16f}});
+    Mixdown mix(grid);
+    mix.Add(Drums(grid, true), 0.85f);
+    mix.Add(Ducked(grid, Part(grid, bass, BassLine), 0.45f, 0.08f), 0.58f);
+    mix.Add(Ducked(grid, Stabs(grid, chords, 12, 0.8f), 0.5f, 0.07f), 0.24f);
+    mix.Add(Echoed(grid, Part(grid, melody, Instruments::Pluck), 0.3f, 0.3f), 0.34f);
+    mix.Add(Echoed(grid, Part(grid, octaveUp, BellVoice), 0.35f, 0.35f), 0.14f);
+    mix.Add(Riser(grid), 0.16f);
+    return mix.Finish();
 }
