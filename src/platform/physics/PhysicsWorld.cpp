@@ -102,6 +102,17 @@ struct TouchResult : btManifoldResult {
     bool touches = false;
 };
 
+// Bullet's pools of contact manifolds and pair algorithms are made whole, and their pages
+// touched, when the world is: 4096 of each by default, about 4.4 MB. A game's world keeps a few
+// touching pairs at a time (the runner and what is next to it: a bot's run never holds more than
+// a handful); past the pools Bullet allocates each one, so this is headroom, not a limit.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 // One pair test from the dispatcher's pool, given back at once.
 bool Touches(btCollisionDispatcher& dispatcher, const btDispatcherInfo& info,
              const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) {
@@ -138,7 +149,7 @@ struct PhysicsWorld::Impl {
         triggers.reserve(16);
     }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
