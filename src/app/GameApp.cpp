@@ -135,6 +135,7 @@ bool GameApp::OpenWindow(std::ostream& err) {
         return false;
     }
     window->AddCommands(*console);
+    window->UploadStaticMeshes(content->Assets());
     // Started only now: two cores busy synthesising slow this thread down by about a tenth
     // (bench/StartupBench.cpp), which the launch's first frame should not pay, while no sound
     // is wanted before the loading screen has been up for a second or more. A clip asked for

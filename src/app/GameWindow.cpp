@@ -10,11 +10,13 @@
 
 #include "app/LaunchOptions.h"
 #include "app/WindowPlacement.h"
+#include "platform/content/AssetLibrary.h"
 #include "platform/core/Console.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/FramePacing.h"
+#include "platform/render/Mesh.h"
 #include "platform/store/PlayerPrefs.h"
 
 std::unique_ptr<GameWindow> GameWindow::Open(World& world, const LaunchOptions& options) {
@@ -40,6 +42,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world, const LaunchOptions& 
     made->rendererRegistration = world.AddSystem(made->renderer);
     made->interfaceRegistration = world.AddSystem(made->interface);  // drawn over the world
     return made;
+}
+
+void GameWindow::UploadStaticMeshes(const AssetLibrary& assets) {
+    for (const std::string& name : assets.Names()) {
+        AssetRef<Mesh> mesh = assets.Find<Mesh>(name);
+        if (mesh && !mesh->keepCpuCopy) mesh->Upload();
+    }
 }
 
 GameWindow::GameWindow(World& gameWorld, std::unique_ptr<Window> openWindow)

@@ -16,6 +16,7 @@
 #include "platform/widgets/UiRenderer.h"
 
 class World;
+class AssetLibrary;
 class Console;
 struct LaunchOptions;
 
@@ -47,6 +48,9 @@ public:
     // Draws the current state again and writes it as PNG.
     bool Screenshot(const std::filesystem::path& file);
     void AddCommands(Console& console);
+    // Uploads now every mesh among `assets` that keeps no CPU copy (the streets): their vertices
+    // are freed before the first scene is drawn, and no first sight of one uploads mid-run.
+    void UploadStaticMeshes(const AssetLibrary& assets);
     // Drawn off any screen (no display), for scripts and tests.
     bool IsOffscreen() const { return window->IsOffscreen(); }
 

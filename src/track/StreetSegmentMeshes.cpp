@@ -581,5 +581,7 @@ std::shared_ptr<Mesh> StreetSegmentMeshes::Build(const std::string& key) {
     std::shared_ptr<Mesh> built = farPart ? far : near;
     MeshParts::OrderForDepthTest(*built);
     built->UpdateBounds();
+    // Nothing reads a street's mesh after it is drawn: the GL's copy is all it needs then.
+    built->keepCpuCopy = false;
     return built;
 }

@@ -111,7 +111,7 @@ void Mesh::Bind() const {
     } else {
         glBindVertexArray(vertexArray);
     }
-    if (!uploaded) {
+    if (!uploaded && !cpuCopyReleased) {
         // One scratch buffer for every upload: the particles' mesh is written anew each frame,
         // and after the first frames this allocates nothing.
         static std::vector<PackedVertex> packed;
@@ -125,5 +125,21 @@ void Mesh::Bind() const {
                      static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                      GL_STATIC_DRAW);
         uploaded = true;
+        if (!keepCpuCopy) ReleaseCpuCopy();
     }
+}
+
+void Mesh::Upload() const {
+    Bind();
+    glBindVertexArray(0);
+}
+
+void Mesh::ReleaseCpuCopy() const {
+    releasedIndexCount = indices.size();
+    cpuCopyReleased = true;
+    // Every mesh is made as a mutable object and handed out as a const asset; what it gives up
+    // here is, like the GL objects above, part of uploading it, not of what it looks like.
+    auto& self = const_cast<Mesh&>(*this);
+    std::vector<Vertex>().swap(self.vertices);  // assigning {} would keep the capacity
+    std::vector<uint32_t>().swap(self.indices);
 }

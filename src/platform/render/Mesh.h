@@ -36,16 +36,29 @@ public:
     // Appends another mesh moved by `transform` and tinted by `tint` (static batching).
     void Append(const Mesh& other, const glm::mat4& transform, const Color& tint = {});
 
+    // A mesh built once and never read again (a street segment's) may give up its vertices and
+    // indices when they are uploaded. On a software GL the driver's copy lives in this process
+    // too: keeping both would hold every street twice. Bounds and counts stay; a mesh that gave
+    // its copy up cannot be changed, appended from or uploaded again.
+    bool keepCpuCopy = true;
+
     // GPU side (render thread = main thread). Uploads when the data changed.
     void Bind() const;
+    // Uploads now if the data changed, leaving no vertex array bound (for uploads ahead of use).
+    void Upload() const;
     void MarkChanged() { uploaded = false; }
-    size_t TriangleCount() const { return indices.size() / 3; }
+    size_t IndexCount() const { return cpuCopyReleased ? releasedIndexCount : indices.size(); }
+    size_t TriangleCount() const { return IndexCount() / 3; }
 
 private:
     mutable uint32_t vertexArray = 0;
     mutable uint32_t vertexBuffer = 0;
     mutable uint32_t indexBuffer = 0;
     mutable bool uploaded = false;
+    mutable bool cpuCopyReleased = false;
+    mutable size_t releasedIndexCount = 0;
+
+    void ReleaseCpuCopy() const;
 };
 
 using MeshRef = AssetRef<Mesh>;

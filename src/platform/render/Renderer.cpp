@@ -318,8 +318,7 @@ void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
         }
     }
     mesh.Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
-                   nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.IndexCount()), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(mesh.TriangleCount());
 }

@@ -1,0 +1,36 @@
+// Uploading meshes to a real GL context (offscreen where there is no display).
+#include <gtest/gtest.h>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Window.h"
+
+namespace {
+
+TEST(MeshUploadTest, AMeshThatKeepsNoCpuCopyFreesItOnUploadAndKeepsItsCountsAndBounds) {
+    Window::Options options;
+    options.placement.size = {64, 64};
+    options.vsync = false;
+    auto window = Window::Open(options);
+    ASSERT_TRUE(window) << "no GL window";
+
+    auto kept = Primitives::Box("kept", {2, 4, 6});
+    auto released = Primitives::Box("released", {2, 4, 6});
+    released->keepCpuCopy = false;
+    size_t vertexCount = released->vertices.size();
+    float radius = released->boundsRadius;
+    kept->Upload();
+    released->Upload();
+    released->Upload();  // uploaded already: nothing is sent again from the empty arrays
+
+    EXPECT_EQ(kept->vertices.size(), vertexCount);
+    EXPECT_EQ(kept->TriangleCount(), 12u);
+    // The memory itself is handed back, not only the elements cleared.
+    EXPECT_EQ(released->vertices.capacity(), 0u);
+    EXPECT_EQ(released->indices.capacity(), 0u);
+    EXPECT_EQ(released->IndexCount(), 36u);
+    EXPECT_EQ(released->TriangleCount(), 12u);
+    EXPECT_FLOAT_EQ(released->boundsRadius, radius);
+}
+
+}  // namespace
