@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "platform/core/Console.h"
@@ -170,8 +171,14 @@ void Add(Console& console, World& world, PreferencesStore& store) {
     console.AddCommand("clock", [](auto args, auto rest) { return Clock(args, rest); });
     console.AddCommand("memory", [&console](auto args, auto) -> std::string {
         if (!args.empty()) return "memory takes nothing";
-        console.Out() << fmt::format("memory rss {:.1f} MB, peak {:.1f} MB\n", ResidentMegabytes(),
-                                     FrameTimes::PeakResidentMegabytes());
+        // The heap's share: what is allocated, and what malloc holds free (fragmentation).
+        struct mallinfo2 heap = mallinfo2();
+        constexpr double megabyte = 1024.0 * 1024.0;
+        console.Out() << fmt::format(
+            "memory rss {:.1f} MB, peak {:.1f} MB; heap in use {:.1f} MB, held free {:.1f} MB\n",
+            ResidentMegabytes(), FrameTimes::PeakResidentMegabytes(),
+            static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte,
+            static_cast<double>(heap.fordblks) / megabyte);
         return {};
     });
 }
