@@ -18,6 +18,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/SkyRegion.h"
 
 namespace {
 
@@ -159,8 +160,12 @@ bool Renderer::BuildPrograms() {
         programs = Programs::failed;
         return false;
     }
-    skyUniforms = {sky.Location("uInverseViewProjection"), sky.Location("uZenith"),
-                   sky.Location("uHorizon"), sky.Location("uFogColor"), sky.Location("uRotation")};
+    skyUniforms = {sky.Location("uInverseViewProjection"),
+                   sky.Location("uZenith"),
+                   sky.Location("uHorizon"),
+                   sky.Location("uFogColor"),
+                   sky.Location("uRotation"),
+                   sky.Location("uCorner")};
     programs = Programs::built;
     return true;
 }
@@ -197,6 +202,11 @@ void Renderer::DrawCamera(Camera& camera) {
     glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
     if (camera.clear == CameraClear::solidColor) {
         glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clear == CameraClear::sky) {
+        // What the sky shows below the horizon, where it is not drawn (DrawSky).
+        glm::vec3 fog = Rgb(settings->fogColor);
+        glClearColor(fog.x, fog.y, fog.z, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -267,18 +277,23 @@ void Renderer::UseLit(LitKind kind) {
 }
 
 void Renderer::DrawSky(const glm::mat4& viewProjection) {
+    glm::mat4 inverseViewProjection = glm::inverse(viewProjection);
+    SkyRegion region = SkyRegion::AboveHorizon(inverseViewProjection);
+    if (region.count < 3) return;  // all below the horizon: the clear's fog colour is the sky
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     sky.Use();
     litInUse = -1;
     ++stats.stateChanges;
-    sky.Set(skyUniforms.inverseViewProjection, glm::inverse(viewProjection));
+    sky.Set(skyUniforms.inverseViewProjection, inverseViewProjection);
+    sky.Set(skyUniforms.corners,
+            std::span<const glm::vec2>(region.corners.data(), static_cast<size_t>(region.count)));
     sky.Set(skyUniforms.zenith, Rgb(settings->skyZenith));
     sky.Set(skyUniforms.horizon, Rgb(settings->skyHorizon));
     sky.Set(skyUniforms.fogColor, Rgb(settings->fogColor));
     sky.Set(skyUniforms.rotation, glm::radians(settings->skyRotation));
     glBindVertexArray(emptyVertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, region.count);
     ++stats.drawCalls;
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);

@@ -85,7 +85,7 @@ private:
     };
     enum LitKind { plain = 0, textured = 1 };
     struct SkyUniforms {
-        int inverseViewProjection, zenith, horizon, fogColor, rotation;
+        int inverseViewProjection, zenith, horizon, fogColor, rotation, corners;
     };
 
     // Compiles the 3D shaders the first time; false (logged once) when they cannot run.

@@ -68,6 +68,9 @@ void ShaderProgram::Set(int location, float value) const {
 void ShaderProgram::Set(int location, const glm::vec2& value) const {
     glUniform2fv(location, 1, glm::value_ptr(value));
 }
+void ShaderProgram::Set(int location, std::span<const glm::vec2> values) const {
+    glUniform2fv(location, static_cast<GLsizei>(values.size()), glm::value_ptr(values.front()));
+}
 void ShaderProgram::Set(int location, const glm::vec3& value) const {
     glUniform3fv(location, 1, glm::value_ptr(value));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A linked GL program with its uniforms looked up once by name.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -23,6 +24,8 @@ public:
 
     void Set(int location, float value) const;
     void Set(int location, const glm::vec2& value) const;
+    // A uniform array from its first element on.
+    void Set(int location, std::span<const glm::vec2> values) const;
     void Set(int location, const glm::vec3& value) const;
     void Set(int location, const glm::vec4& value) const;
     void Set(int location, const glm::mat4& value) const;

@@ -87,10 +87,11 @@ void main() {
 inline constexpr const char* skyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 uniform float uRotation;  // radians
+// The part of the screen above the horizon (SkyRegion), drawn as a triangle fan.
+uniform vec2 uCorner[8];
 out vec3 vRay;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vec2 ndc = corner * 2.0 - 1.0;
+    vec2 ndc = uCorner[gl_VertexID];
     // The view ray at each corner; interpolated across the screen it stays a correct direction.
     vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
     vec4 near = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
