@@ -7,12 +7,20 @@
 
 namespace {
 
+// One window for the whole run, never closed: Mesa's software driver loses a few bytes each
+// time a context is destroyed, which the leak checker would lay at the test's door.
+Window* SharedWindow() {
+    static Window* window = [] {
+        Window::Options options;
+        options.placement.size = {64, 64};
+        options.vsync = false;
+        return Window::Open(options).release();
+    }();
+    return window;
+}
+
 TEST(MeshUploadTest, AMeshThatKeepsNoCpuCopyFreesItOnUploadAndKeepsItsCountsAndBounds) {
-    Window::Options options;
-    options.placement.size = {64, 64};
-    options.vsync = false;
-    auto window = Window::Open(options);
-    ASSERT_TRUE(window) << "no GL window";
+    ASSERT_TRUE(SharedWindow()) << "no GL window";
 
     auto kept = Primitives::Box("kept", {2, 4, 6});
     auto released = Primitives::Box("released", {2, 4, 6});
