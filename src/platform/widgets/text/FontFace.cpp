@@ -10,11 +10,15 @@
 #include <spdlog/spdlog.h>
 
 FontFace::FontFace(FontFile& fontFile, int sizeIn64ths, uint32_t faceId)
-    : file(fontFile), size64(sizeIn64ths), id(faceId) {
+    : file(fontFile), size64(sizeIn64ths), id(faceId) {}
+
+void FontFace::EnsureMade() const {
+    if (made) return;
+    made = true;
     FT_Face face = file.FreeTypeFace();
     // Several sizes of one file share its FT_Face, each with its own FT_Size activated before
     // use; the FT_Face keeps the outlines and tables once.
-    if (FT_New_Size(face, &ftSize) == 0) {
+    if (face && FT_New_Size(face, &ftSize) == 0) {
         FT_Activate_Size(ftSize);
         FT_Set_Char_Size(face, 0, size64, 72, 72);  // 72 dpi: points are pixels
     } else {
@@ -34,11 +38,32 @@ FontFace::FontFace(FontFile& fontFile, int sizeIn64ths, uint32_t faceId)
 }
 
 FontFace::~FontFace() {
-    hb_font_destroy(hbFont);
+    if (hbFont) hb_font_destroy(hbFont);
     if (ftSize) FT_Done_Size(ftSize);
 }
 
+hb_font_t* FontFace::HarfBuzzFont() const {
+    EnsureMade();
+    return hbFont;
+}
+
+float FontFace::Ascender() const {
+    EnsureMade();
+    return ascender;
+}
+
+float FontFace::Descender() const {
+    EnsureMade();
+    return descender;
+}
+
+float FontFace::LineHeight() const {
+    EnsureMade();
+    return lineHeight;
+}
+
 FT_GlyphSlotRec_* FontFace::Render(uint32_t glyphId) {
+    EnsureMade();
     FT_Face face = file.FreeTypeFace();
     const bool rendered = ftSize && FT_Activate_Size(ftSize) == 0 &&
                           FT_Load_Glyph(face, glyphId, FT_LOAD_TARGET_LIGHT) == 0 &&

@@ -32,39 +32,66 @@ hb_language_t LanguageOf(std::string_view family) {
 }  // namespace
 
 std::unique_ptr<FontFile> FontFile::Open(FT_LibraryRec_* library, const FontLocation& location) {
-    FT_Face ftFace = nullptr;
-    if (FT_New_Face(library, location.path.c_str(), location.faceIndex, &ftFace) != 0) {
+    auto file = OpenWhenUsed(library, location);
+    if (!file->EnsureOpen()) return nullptr;
+    return file;
+}
+
+std::unique_ptr<FontFile> FontFile::OpenWhenUsed(FT_LibraryRec_* library,
+                                                 const FontLocation& location) {
+    return std::unique_ptr<FontFile>(new FontFile(library, location));
+}
+
+FontFile::FontFile(FT_LibraryRec_* freeType, FontLocation where)
+    : library(freeType), location(std::move(where)) {}
+
+bool FontFile::EnsureOpen() const {
+    if (tried) return ftFace != nullptr;
+    tried = true;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, location.path.c_str(), location.faceIndex, &face) != 0) {
         spdlog::warn("text: FreeType cannot open face {} of {}", location.faceIndex, location.path);
-        return nullptr;
+        return false;
     }
     // HarfBuzz reads the same file through its own mapping; only the collection index (the low
     // 16 bits) means anything to it.
     hb_blob_t* blob = hb_blob_create_from_file_or_fail(location.path.c_str());
     if (!blob) {
         spdlog::warn("text: HarfBuzz cannot read {}", location.path);
-        FT_Done_Face(ftFace);
-        return nullptr;
+        FT_Done_Face(face);
+        return false;
     }
-    hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(location.faceIndex) & 0xFFFF);
+    hbFace = hb_face_create(blob, static_cast<unsigned>(location.faceIndex) & 0xFFFF);
     hb_blob_destroy(blob);
-    return std::unique_ptr<FontFile>(new FontFile(ftFace, hbFace, location));
+    ftFace = face;
+    language = LanguageOf(FamilyName());
+    return true;
 }
 
-FontFile::FontFile(FT_FaceRec_* freeType, hb_face_t* harfBuzz, FontLocation where)
-    : ftFace(freeType),
-      hbFace(harfBuzz),
-      location(std::move(where)),
-      language(LanguageOf(FamilyName())) {}
-
 FontFile::~FontFile() {
-    hb_face_destroy(hbFace);
-    FT_Done_Face(ftFace);
+    if (hbFace) hb_face_destroy(hbFace);
+    if (ftFace) FT_Done_Face(ftFace);
+}
+
+FT_FaceRec_* FontFile::FreeTypeFace() const {
+    EnsureOpen();
+    return ftFace;
+}
+
+hb_face_t* FontFile::HarfBuzzFace() const {
+    EnsureOpen();
+    return hbFace;
+}
+
+const hb_language_impl_t* FontFile::Language() const {
+    return EnsureOpen() ? language : hb_language_from_string("und", -1);
 }
 
 bool FontFile::HasChar(char32_t c) const {
-    return FT_Get_Char_Index(ftFace, c) != 0;
+    return EnsureOpen() && FT_Get_Char_Index(ftFace, c) != 0;
 }
 
 std::string FontFile::FamilyName() const {
-    return ftFace->family_name ? ftFace->family_name : "";
+    FT_Face face = FreeTypeFace();
+    return face && face->family_name ? face->family_name : "";
 }

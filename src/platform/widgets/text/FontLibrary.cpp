@@ -66,7 +66,10 @@ const FontChain& FontLibrary::Chain(std::string_view pattern, float pixelSize) {
 
 FontFile* FontLibrary::Resolve(std::string_view pattern) {
     if (auto found = resolved.find(pattern); found != resolved.end()) return found->second;
-    FontFile* file = OpenInstalled(pattern);
+    // The CJK faces are opened only when a label needs a character only they have: most text
+    // never does, and an open CJK face holds megabytes.
+    bool whenUsed = pattern == cjkRegular || pattern == cjkBold;
+    FontFile* file = OpenInstalled(pattern, whenUsed);
     if (!file && IsFallback(pattern)) {
         TextWarnings::Once(fmt::format("fallback font \"{}\" is not installed", pattern));
     } else if (!file) {
@@ -77,18 +80,19 @@ FontFile* FontLibrary::Resolve(std::string_view pattern) {
     return file;
 }
 
-FontFile* FontLibrary::OpenInstalled(std::string_view pattern) {
+FontFile* FontLibrary::OpenInstalled(std::string_view pattern, bool whenUsed) {
     if (!library) return nullptr;
     auto location = locator.Locate(pattern);
     // fontconfig always offers something; a different family means the font asked for is missing.
     if (!location || !location->familyMatches) return nullptr;
-    return OpenFile(*location);
+    return OpenFile(*location, whenUsed);
 }
 
-FontFile* FontLibrary::OpenFile(const FontLocation& location) {
+FontFile* FontLibrary::OpenFile(const FontLocation& location, bool whenUsed) {
     const std::string key = location.path + "#" + std::to_string(location.faceIndex);
     if (auto found = files.find(key); found != files.end()) return found->second.get();
-    auto file = FontFile::Open(library, location);
+    auto file =
+        whenUsed ? FontFile::OpenWhenUsed(library, location) : FontFile::Open(library, location);
     FontFile* raw = file.get();
     files.emplace(key, std::move(file));  // a failure is remembered as nullptr too
     return raw;

@@ -2,7 +2,8 @@
 // Every font the labels use, opened once: a fontconfig name resolves to a file face once, and
 // each (file, pixel size) becomes one FontFace. A label draws with a chain of faces: its own
 // font, then DejaVu Sans, then Noto Sans CJK SC (bold when the label's font is bold), so that a
-// character its font lacks still shows. Main thread only.
+// character its font lacks still shows; the CJK faces open the first time a character needs
+// them. Main thread only.
 #include <map>
 #include <memory>
 #include <string>
@@ -42,8 +43,9 @@ private:
     template <class T>
     using ByName = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
 
-    FontFile* OpenInstalled(std::string_view pattern);
-    FontFile* OpenFile(const FontLocation& location);
+    // `whenUsed`: the file is opened when first used (FontFile::OpenWhenUsed).
+    FontFile* OpenInstalled(std::string_view pattern, bool whenUsed);
+    FontFile* OpenFile(const FontLocation& location, bool whenUsed);
     FontFace* Face(FontFile& file, int size64);
     FontChain MakeChain(std::string_view pattern, int size64);
 

@@ -88,6 +88,20 @@ TEST(TextFontLibrary, TheChainIsTheFontThenDejaVuSansThenNotoSansCjkScEachOnce) 
     EXPECT_EQ(korean[0]->PixelSize(), 20.0f);
 }
 
+TEST(TextFontLibrary, TheCjkFallbackOpensOnlyWhenACharacterNeedsIt) {
+    FontLibrary fonts;  // its own, so no other test has opened anything in it yet
+    const FontChain& latin = fonts.Chain("DejaVu Sans:style=Book", 20);
+    ASSERT_EQ(latin.size(), 2u);
+    const FontFile& cjk = latin[1]->File();
+    EXPECT_TRUE(latin[0]->File().IsOpen());
+    EXPECT_FALSE(cjk.IsOpen());
+    EXPECT_TRUE(latin[0]->File().HasChar(U'A'));
+    EXPECT_FALSE(cjk.IsOpen());
+    EXPECT_TRUE(cjk.HasChar(U'\u76f4'));  // an ideograph
+    EXPECT_TRUE(cjk.IsOpen());
+    EXPECT_GT(latin[1]->LineHeight(), 0.0f);
+}
+
 TEST(TextFontLibrary, CharactersAFontLacksComeFromTheFallbacks) {
     // DejaVu Sans has no ideographs, Noto Sans CJK no Arabic: both still draw the whole line.
     for (const char* font : {"DejaVu Sans:style=Book", "Noto Sans CJK JP:style=Regular"}) {
