@@ -94,6 +94,7 @@ void BM_StreetFrame(benchmark::State& state) {
     state.counters["draws"] = renderer.Stats().drawCalls;
     state.counters["triangles"] = renderer.Stats().triangles;
     state.counters["culled"] = renderer.Stats().culled;
+    state.counters["occluded"] = renderer.Stats().occluded;
     state.counters["state_changes"] = renderer.Stats().stateChanges;
 }
 BENCHMARK(BM_StreetFrame)

@@ -182,6 +182,14 @@ void GameWindow::AddCommands(Console& console) {
         console.Out() << "frametimes " << FrameTimes::Describe(frameTimes.Summarize()) << '\n';
         return {};
     });
+    // What the last frame drew of the world, and what it left out.
+    console.AddCommand("renderstats", [this, &console](auto args, auto) -> std::string {
+        if (!args.empty()) return "renderstats takes nothing";
+        const RenderStats& stats = renderer.Stats();
+        console.Out() << "renderstats draws " << stats.drawCalls << " triangles " << stats.triangles
+                      << " culled " << stats.culled << " occluded " << stats.occluded << '\n';
+        return {};
+    });
     // Smoothing of the world's edges: what it is, or set (saved, and applied from the next frame).
     console.AddCommand("antialiasing", [this, &console](auto args, auto) -> std::string {
         PlayerPrefs& prefs = world.Services().Get<PlayerPrefs>();

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include <map>
+#include <utility>
+
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -36,6 +39,65 @@ void Mesh::UpdateBounds() {
     for (const Vertex& vertex : vertices) {
         boundsRadius = std::max(boundsRadius, glm::length(vertex.position - boundsCenter));
     }
+}
+
+namespace {
+
+// Boxes around a run of triangles: those whose middles share a `cell` square across x and z
+// share a box. Tallest first: the likeliest to show over whatever stands in front.
+std::vector<MeshBox> BoxesByCell(const Mesh& mesh, size_t firstIndex, size_t indexCount,
+                                 float cell) {
+    std::map<std::pair<int, int>, MeshBox> cells;
+    for (size_t i = firstIndex; i + 2 < firstIndex + indexCount; i += 3) {
+        const glm::vec3& a = mesh.vertices[mesh.indices[i]].position;
+        const glm::vec3& b = mesh.vertices[mesh.indices[i + 1]].position;
+        const glm::vec3& c = mesh.vertices[mesh.indices[i + 2]].position;
+        glm::vec3 middle = (a + b + c) / 3.0f;
+        std::pair<int, int> key{static_cast<int>(std::floor(middle.x / cell)),
+                                static_cast<int>(std::floor(middle.z / cell))};
+        glm::vec3 low = glm::min(a, glm::min(b, c));
+        glm::vec3 high = glm::max(a, glm::max(b, c));
+        auto [box, added] = cells.try_emplace(key, MeshBox{low, high});
+        if (!added) {
+            box->second.low = glm::min(box->second.low, low);
+            box->second.high = glm::max(box->second.high, high);
+        }
+    }
+    std::vector<MeshBox> boxes;
+    for (const auto& [key, box] : cells) boxes.push_back(box);
+    std::sort(boxes.begin(), boxes.end(),
+              [](const MeshBox& x, const MeshBox& y) { return x.high.y > y.high.y; });
+    return boxes;
+}
+
+}  // namespace
+
+bool Mesh::SplitIntoParts(const std::vector<int>& keyOfTriangle, float cell) {
+    size_t triangles = indices.size() / 3;
+    std::vector<int> keys(keyOfTriangle);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    if (keyOfTriangle.size() != triangles || keys.size() > maxParts || cell <= 0.0f) return false;
+    std::vector<uint32_t> grouped;
+    grouped.reserve(indices.size());
+    parts.clear();
+    for (int key : keys) {
+        MeshPart part;
+        part.firstIndex = static_cast<uint32_t>(grouped.size());
+        for (size_t t = 0; t < triangles; ++t) {
+            if (keyOfTriangle[t] != key) continue;
+            grouped.insert(grouped.end(), indices.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                           indices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+        }
+        part.indexCount = static_cast<uint32_t>(grouped.size()) - part.firstIndex;
+        parts.push_back(std::move(part));
+    }
+    indices = std::move(grouped);
+    for (MeshPart& part : parts) {
+        part.boxes = BoxesByCell(*this, part.firstIndex, part.indexCount, cell);
+    }
+    uploaded = false;
+    return true;
 }
 
 void Mesh::Append(const Mesh& other, const glm::mat4& transform, const Color& tint) {

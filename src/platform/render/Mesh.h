@@ -13,6 +13,19 @@
 #include "platform/core/Asset.h"
 #include "platform/core/Color.h"
 
+// An axis-aligned box in a mesh's own space.
+struct MeshBox {
+    glm::vec3 low{0.0f};
+    glm::vec3 high{0.0f};
+};
+
+// A run of a mesh's indices that may be drawn on its own, and boxes that hold all it draws.
+struct MeshPart {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    std::vector<MeshBox> boxes;
+};
+
 struct Vertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
@@ -32,6 +45,20 @@ public:
     glm::vec3 boundsCenter{0.0f};
     float boundsRadius = 0.0f;
     void UpdateBounds();
+
+    // For a game's own occlusion culling (MeshOccluder). A mesh in `parts` (at most maxParts,
+    // each a run of its indices with boxes that hold all it draws) draws only the parts the
+    // occluder does not hide; a mesh without parts is drawn whole and never asked about.
+    // `solidBoxes`: boxes wholly inside the mesh's closed, opaque shapes, which hide whatever
+    // lies behind them. Both stay when the CPU copy is given up.
+    std::vector<MeshPart> parts;
+    std::vector<MeshBox> solidBoxes;
+    static constexpr size_t maxParts = 32;
+    // Groups the triangles into parts by their keys (one a triangle; parts in rising order of
+    // key, triangles in their order within each), and bounds each part by the triangles whose
+    // middles fall in each `cell` by `cell` square across x and z, tallest box first. Refused,
+    // leaving the mesh whole, when the keys do not match the triangles or are too many.
+    bool SplitIntoParts(const std::vector<int>& keyOfTriangle, float cell);
 
     // Appends another mesh moved by `transform` and tinted by `tint` (static batching).
     void Append(const Mesh& other, const glm::mat4& transform, const Color& tint = {});

@@ -8,6 +8,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshOccluder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
@@ -28,12 +30,26 @@ void RenderQueue::Gather(const RenderRegistry& registry, const RenderSettings& w
     opaque.clear();
     transparent.clear();
     culled = 0;
+    occluded = 0;
+    MeshOccluder* occluder = registry.occluder;
+    if (occluder) {
+        occluder->BeginView(registry, worldSettings, viewer,
+                            viewer.ProjectionMatrix(aspect) * view);
+    }
     int listed = 0;
     for (const MeshRenderer* renderer : registry.meshes.Items()) {
         Item item{};
         if (!Visible(*renderer, item)) {
             ++culled;
             continue;
+        }
+        if (occluder && !renderer->mesh->parts.empty()) {
+            item.parts = occluder->ShownParts(*renderer, *item.model);
+            if (item.parts == 0) {
+                ++culled;
+                ++occluded;
+                continue;
+            }
         }
         item.listed = listed++;
         if (renderer->material->transparent) {
@@ -70,7 +86,8 @@ bool RenderQueue::Visible(const MeshRenderer& renderer, Item& item) const {
     if (center.z + radius < camera->nearClip || center.z - radius > camera->farClip) return false;
     if (std::abs(center.x) > center.z * tanHalfWidth + radius * sideSlack) return false;
     if (LostInFog(world, radius, renderer.material->curved)) return false;
-    item = {&renderer, &model, center.z - radius, static_cast<bool>(renderer.material->texture), 0};
+    item = {&renderer, &model, center.z - radius, static_cast<bool>(renderer.material->texture),
+            0,         ~0u};
     return true;
 }
 

@@ -4,8 +4,10 @@
 // with software GL nearly all of a frame is fragment work, and a fragment hidden by a nearer one
 // already drawn is rejected before it is shaded. Transparent meshes come far to near, for
 // blending. Left out: meshes on layers the camera does not show, outside its view, and those so
-// deep in the fog that they would be drawn in the very colour of the sky behind them.
+// deep in the fog that they would be drawn in the very colour of the sky behind them, and those
+// the world's occluder (MeshOccluder) says are hidden.
 // The queues keep their capacity, so a steady frame gathers without allocating. Main thread only.
+#include <cstdint>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -23,7 +25,8 @@ public:
         const glm::mat4* model;  // the transform's cached matrix, valid through the frame
         float depth;             // opaque: nearest view depth; transparent: distance to the eye
         bool textured;
-        int listed;  // place in the world's list, to break ties the same way every frame
+        int listed;            // place in the world's list, to break ties the same way every frame
+        uint32_t parts = ~0u;  // of a mesh in parts, those to draw (a bit each)
     };
 
     RenderQueue();
@@ -32,8 +35,9 @@ public:
                 const Camera& camera, float aspect);
     const std::vector<Item>& Opaque() const { return opaque; }
     const std::vector<Item>& Transparent() const { return transparent; }
-    // Meshes the last Gather left out.
+    // Meshes the last Gather left out, and how many of them the occluder hid whole.
     int Culled() const { return culled; }
+    int Occluded() const { return occluded; }
 
 private:
     // Whether a mesh shows; if so, `item` is filled in.
@@ -45,6 +49,7 @@ private:
     std::vector<Item> opaque;
     std::vector<Item> transparent;
     int culled = 0;
+    int occluded = 0;
     // The camera of the current Gather.
     const Camera* camera = nullptr;
     const RenderSettings* settings = nullptr;

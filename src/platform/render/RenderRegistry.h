@@ -51,6 +51,7 @@ class MeshRenderer;
 class Light;
 class BlobShadow;
 class ParticleSystem;
+class MeshOccluder;
 
 struct RenderRegistry {
     RenderList<Camera> cameras;
@@ -58,4 +59,5 @@ struct RenderRegistry {
     RenderList<Light> lights;
     RenderList<BlobShadow> shadows;
     RenderList<ParticleSystem> particles;
+    MeshOccluder* occluder = nullptr;  // the game's, if it has one (MeshOccluder.h)
 };

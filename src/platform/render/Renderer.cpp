@@ -230,6 +230,7 @@ void Renderer::DrawCamera(Camera& camera) {
     SetFrameUniforms(camera, viewProjection);
     queue.Gather(*registry, *settings, camera, aspect);
     stats.culled += queue.Culled();
+    stats.occluded += queue.Occluded();
     DrawQueue(queue.Opaque());
     if (camera.clear == CameraClear::sky) DrawSky(viewProjection);
     glEnable(GL_BLEND);
@@ -300,7 +301,7 @@ void Renderer::DrawSky(const glm::mat4& viewProjection) {
 }
 
 void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model,
-                        const glm::vec4& tint) {
+                        const glm::vec4& tint, uint32_t parts) {
     LitKind kind = material.texture ? textured : plain;
     UseLit(kind);
     LitProgram& program = lit[kind];
@@ -333,15 +334,38 @@ void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
         }
     }
     mesh.Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.IndexCount()), GL_UNSIGNED_INT, nullptr);
+    uint32_t all = mesh.parts.empty() ? ~0u : (1u << (mesh.parts.size() - 1) << 1) - 1u;
+    if ((parts & all) == all) {
+        DrawIndices(0, mesh.IndexCount());
+        return;
+    }
+    // The parts shown, each run of neighbours in one draw.
+    size_t count = mesh.parts.size();
+    for (size_t i = 0; i < count;) {
+        if (!(parts & (1u << i))) {
+            ++i;
+            continue;
+        }
+        size_t first = mesh.parts[i].firstIndex;
+        size_t end = first;
+        for (; i < count && (parts & (1u << i)); ++i) {
+            end = mesh.parts[i].firstIndex + mesh.parts[i].indexCount;
+        }
+        DrawIndices(first, end - first);
+    }
+}
+
+void Renderer::DrawIndices(size_t first, size_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(mesh.TriangleCount());
+    stats.triangles += static_cast<int>(count / 3);
 }
 
 void Renderer::DrawQueue(const std::vector<RenderQueue::Item>& items) {
     for (const RenderQueue::Item& item : items) {
         DrawMesh(*item.renderer->mesh, *item.renderer->material, *item.model,
-                 Rgba(item.renderer->color));
+                 Rgba(item.renderer->color), item.parts);
     }
 }
 

@@ -31,7 +31,8 @@ struct RenderSettings;
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
-    int culled = 0;        // meshes left out: outside the view or lost in the fog
+    int culled = 0;        // meshes left out: outside the view, lost in the fog or hidden
+    int occluded = 0;      // of those, hidden behind others (MeshOccluder)
     int stateChanges = 0;  // programs, materials and textures set between draws
 };
 
@@ -104,8 +105,10 @@ private:
     void DrawShadows(const Camera& camera);
     void DrawParticles(const Camera& camera);
     void UseLit(LitKind kind);
+    // `parts`: of a mesh in parts, those to draw (a bit each).
     void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model,
-                  const glm::vec4& tint);
+                  const glm::vec4& tint, uint32_t parts = ~0u);
+    void DrawIndices(size_t first, size_t count);
 
     std::array<LitProgram, 2> lit;
     ShaderProgram sky;
