@@ -49,6 +49,7 @@
 #include "track/ListResourcesGame.h"
 #include "track/ObstacleMeshes.h"
 #include "track/PickupEffect.h"
+#include "track/StreetOcclusion.h"
 #include "track/StreetPreview.h"
 #include "track/StreetSegmentMeshes.h"
 #include "track/TerrainController.h"
@@ -116,6 +117,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<TerrainController>();
     ComponentRegistry::Add<TestTrack>();
     ComponentRegistry::Add<StreetPreview>();
+    ComponentRegistry::Add<StreetOcclusion>();
     ComponentRegistry::Add<ListCharacterUse>();
     ComponentRegistry::Add<ListResourcesGame>();
     ComponentRegistry::Add<RunnerFigure>();

@@ -215,13 +215,16 @@ int Dice::Pick(int count) {
 
 void OrderForDepthTest(Mesh& mesh, float groundTop) {
     struct Triangle {
+        size_t part;
         bool ground;
         float area;
         uint32_t first;
     };
     std::vector<Triangle> triangles;
     triangles.reserve(mesh.indices.size() / 3);
+    size_t part = 0;
     for (uint32_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        while (part + 1 < mesh.parts.size() && first >= mesh.parts[part + 1].firstIndex) ++part;
         const Vertex& a = mesh.vertices[mesh.indices[first]];
         const Vertex& b = mesh.vertices[mesh.indices[first + 1]];
         const Vertex& c = mesh.vertices[mesh.indices[first + 2]];
@@ -230,9 +233,10 @@ void OrderForDepthTest(Mesh& mesh, float groundTop) {
             if (vertex->position.y > groundTop || vertex->normal.y < 0.9f) ground = false;
         }
         float area = glm::length(glm::cross(b.position - a.position, c.position - a.position));
-        triangles.push_back({ground, area, first});
+        triangles.push_back({part, ground, area, first});
     }
     std::stable_sort(triangles.begin(), triangles.end(), [](const Triangle& x, const Triangle& y) {
+        if (x.part != y.part) return x.part < y.part;
         if (x.ground != y.ground) return y.ground;
         return x.area < y.area;
     });

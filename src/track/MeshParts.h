@@ -45,7 +45,8 @@ void AddStripedBoard(Mesh& mesh, glm::vec3 center, glm::vec3 size, int count, co
 // Orders a merged mesh's triangles for the depth test: small before large (a window before the
 // facade it sits on, a marking before the road under it), and everything lying flat on the
 // ground (facing up, below `groundTop`) after everything standing on it. What is covered is then
-// rejected before it is shaded instead of being shaded and painted over.
+// rejected before it is shaded instead of being shaded and painted over. A mesh in parts is
+// ordered within each part.
 void OrderForDepthTest(Mesh& mesh, float groundTop = 0.3f);
 
 // `color` darkened (factor below 1) or lightened toward white (above 1), alpha kept.

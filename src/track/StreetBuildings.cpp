@@ -15,7 +15,7 @@ namespace P = CityPalette;
 
 namespace {
 
-constexpr float gap = 0.3f;  // between neighbouring buildings, so their walls read apart
+constexpr float gap = wallGap;
 
 glm::vec3 Middle(const Lot& lot, float y) {
     return {lot.faceX + lot.side * lot.depth * 0.5f, y, lot.zStart + lot.width * 0.5f};
@@ -28,7 +28,7 @@ float FaceX(const Lot& lot) {
 
 // How far into the narrow gap between two neighbours a look can reach: from the street, in at
 // its side; from a flight over the roofs, down from its top.
-constexpr float gapSightDepth = 1.5f;
+constexpr float gapSightDepth = walledSlotDepth;
 constexpr float gapSightDrop = 2.5f;
 
 // Where the lot before it stands close in front, the near end wall is built only where it can be
@@ -57,9 +57,12 @@ void Body(Mesh& mesh, const Lot& lot, float height, const Color& wall) {
     part(coveredDepth, lot.depth, 0.0f, hidden);
 }
 
+constexpr float roofCap = 0.4f;  // thick, over the whole roof and a little past its edges
+
+// Closed underneath too: seen from the street, its edge hides what lies behind it.
 void RoofCap(Mesh& mesh, const Lot& lot, float height, const Color& color) {
-    AddBox(mesh, Middle(lot, height + 0.2f), {lot.depth + 0.2f, 0.4f, lot.width - gap + 0.2f},
-           color, false);
+    AddBox(mesh, Middle(lot, height + roofCap * 0.5f),
+           {lot.depth + 0.2f, roofCap, lot.width - gap + 0.2f}, color);
 }
 
 // Rows of windows on the street face from `fromY` up, one panel each.
@@ -78,6 +81,12 @@ void Windows(Mesh& mesh, const Lot& lot, float fromY, float height, float floor,
 }
 
 }  // namespace
+
+MeshBox SolidBox(const Lot& lot, float height) {
+    float back = lot.faceX + lot.side * lot.depth;
+    return {{std::min(lot.faceX, back), 0.0f, lot.zStart + gap * 0.5f},
+            {std::max(lot.faceX, back), height + roofCap, lot.zStart + lot.width - gap * 0.5f}};
+}
 
 void Shops(Mesh& mesh, const Lot& lot, float height, const Color& wall, const Color& awning,
            MeshParts::Dice& dice) {

@@ -12,6 +12,12 @@
 
 namespace StreetBuildings {
 
+// Between neighbouring buildings, so that their walls read apart.
+inline constexpr float wallGap = 0.3f;
+// How deep from the street face the end walls of two neighbours stand at the least, up to the
+// top of the lower: a look into the slot between them from the street ends on one of them.
+inline constexpr float walledSlotDepth = 1.5f;
+
 struct Lot {
     float side;    // -1 left of the lanes, +1 right
     float faceX;   // x of the street face
@@ -24,6 +30,10 @@ struct Lot {
     float shelter = 0.0f;
     float shelterDepth = 0.0f;
 };
+
+// What stands solid of a block, shops or offices on that lot `height` high: its body and the
+// cap on its roof, from the ground up.
+MeshBox SolidBox(const Lot& lot, float height);
 
 // A city block of flats over a row of shops with an awning.
 void Shops(Mesh& mesh, const Lot& lot, float height, const Color& wall, const Color& awning,

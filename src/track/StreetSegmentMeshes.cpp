@@ -49,6 +49,11 @@ constexpr std::array<StreetKind, 12> kinds = {{
 constexpr float laneEdge = 7.5f;     // the lanes' bed spans x = -7.5 .. 7.5
 constexpr float streetFace = 12.5f;  // where the first row of buildings begins
 constexpr float worldEdge = 140.0f;  // the ground reaches this far to each side, into the fog
+// The far meshes' parts, each hidden or not on its own behind the first row: the boxes that
+// bound them are about a building each, and the rows just behind come in pieces this long.
+constexpr float farPartCell = 12.0f;
+constexpr float pieceLength = 12.0f;
+constexpr int maxPiecesOfARow = 6;
 
 // What one street is being built into, and where it begins and ends along z.
 struct Street {
@@ -57,17 +62,39 @@ struct Street {
     const StreetKind& kind;
     Dice dice;
     float z0, z1;
+    std::vector<int> farPartOfTriangle = {};  // which part of the far mesh each triangle is in
     float Length() const { return z1 - z0; }
 };
 
-// What `add` builds goes into the street's far mesh: the rows behind the first, skylines, hills
-// and clouds, the decoration a low effects level leaves out.
+// How far out a part of the far mesh stands. The parts are drawn, each on its own when others
+// are hidden behind the first row of buildings (StreetOcclusion), in this order, left then
+// right: the rows just behind, hidden most often, come first, so that what is left of a far mesh
+// is mostly one run of its triangles.
+enum class FarRow { behind, skyline, horizon };
+
+// What `add` builds goes into the street's far mesh, as that row's part on that side (`side` 0:
+// both): the rows behind the first, skylines, hills and clouds, the decoration a low effects
+// level leaves out.
 template <typename Add>
-void Far(Street& b, Add add) {
+void Far(Street& b, FarRow row, float side, Add add) {
     Mesh* near = b.mesh;
     b.mesh = &b.far;
     add();
     b.mesh = near;
+    // The rows just behind come in pieces along the street, about a building long each: one
+    // that shows over the first row's roofs leaves the others hidden.
+    int part = (static_cast<int>(row) * 2 + (side > 0.0f ? 1 : 0)) * maxPiecesOfARow;
+    for (size_t first = b.farPartOfTriangle.size() * 3; first + 2 < b.far.indices.size();
+         first += 3) {
+        int piece = 0;
+        if (row == FarRow::behind) {
+            float z = 0.0f;
+            for (size_t i = 0; i < 3; ++i) z += b.far.vertices[b.far.indices[first + i]].position.z;
+            piece = std::clamp(static_cast<int>((z / 3.0f - b.z0) / pieceLength), 0,
+                               maxPiecesOfARow - 1);
+        }
+        b.farPartOfTriangle.push_back(part + piece);
+    }
 }
 
 // Buildings side by side from z0 to z1 on one side, each made by `place` on its lot. `place`
@@ -193,13 +220,15 @@ void DowntownFurniture(Street& b, float side, float skipFrom, float skipTo) {
 
 void DowntownBehind(Street& b, float side) {
     static const std::array<Color, 4> back = {P::cream, P::slate, P::sandstone, P::teal};
-    RowOfLots(b, side, side * 27.0f, 8.0f, 14.0f, 10.0f, 14.0f, 4.0f, [&](const Lot& lot) {
-        StreetBuildings::Block(*b.mesh, lot, b.dice.Between(16.0f, 40.0f),
-                               back[b.dice.Pick(static_cast<int>(back.size()))], b.dice);
-        return 0.0f;  // a row with gaps: each near end shows
+    Far(b, FarRow::behind, side, [&] {
+        RowOfLots(b, side, side * 27.0f, 8.0f, 14.0f, 10.0f, 14.0f, 4.0f, [&](const Lot& lot) {
+            StreetBuildings::Block(*b.mesh, lot, b.dice.Between(16.0f, 40.0f),
+                                   back[b.dice.Pick(static_cast<int>(back.size()))], b.dice);
+            return 0.0f;  // a row with gaps: each near end shows
+        });
     });
-    Skyline(b, side, 48.0f, 75.0f, 28.0f, 60.0f, P::haze);
-    Skyline(b, side, 85.0f, 120.0f, 35.0f, 80.0f, P::sky);
+    Far(b, FarRow::skyline, side, [&] { Skyline(b, side, 48.0f, 75.0f, 28.0f, 60.0f, P::haze); });
+    Far(b, FarRow::horizon, side, [&] { Skyline(b, side, 85.0f, 120.0f, 35.0f, 80.0f, P::sky); });
 }
 
 void DowntownBuildings(Street& b, float side, float skipFrom, float skipTo) {
@@ -208,18 +237,22 @@ void DowntownBuildings(Street& b, float side, float skipFrom, float skipTo) {
     RowOfLots(b, side, side * streetFace, 5.0f, 9.0f, 8.0f, 12.0f, 0.0f, [&](const Lot& lot) {
         if (lot.zStart + lot.width > skipFrom && lot.zStart < skipTo) return 0.0f;
         const Color& wall = walls[b.dice.Pick(static_cast<int>(walls.size()))];
+        // The front row stands close: what it hides of the rows behind is left out
+        // (StreetOcclusion).
         if (b.dice.Chance(0.25f)) {
             float height = b.dice.Between(18.0f, 30.0f);
             StreetBuildings::Offices(*b.mesh, lot, height, P::slate, b.dice);
+            b.mesh->solidBoxes.push_back(StreetBuildings::SolidBox(lot, height));
             return height;
         }
         const Color& awning = awnings[b.dice.Pick(static_cast<int>(awnings.size()))];
         float height = b.dice.Between(8.0f, 20.0f);
         StreetBuildings::Shops(*b.mesh, lot, height, wall, awning, b.dice);
+        b.mesh->solidBoxes.push_back(StreetBuildings::SolidBox(lot, height));
         return height;
     });
     // The rows behind: taller, plainer; then the skyline in the haze.
-    Far(b, [&] { DowntownBehind(b, side); });
+    DowntownBehind(b, side);
 }
 
 void Downtown(Street& b) {
@@ -319,10 +352,8 @@ void HarbourLeft(Street& b) {
                 Props::Pallets(*b.mesh, {-10.8f, 0.2f, z});
         }
     }
-    Far(b, [&] {
-        Silos(b, side);
-        Skyline(b, side, 70.0f, 120.0f, 20.0f, 45.0f, P::haze);
-    });
+    Far(b, FarRow::behind, side, [&] { Silos(b, side); });
+    Far(b, FarRow::skyline, side, [&] { Skyline(b, side, 70.0f, 120.0f, 20.0f, 45.0f, P::haze); });
 }
 
 void HarbourRight(Street& b) {
@@ -349,7 +380,7 @@ void HarbourRight(Street& b) {
     }
     Props::Crane(*b.mesh, {13.0f, 0.2f, b.z0 + b.dice.Between(6.0f, b.Length() - 6.0f)}, side,
                  b.dice.Between(16.0f, 22.0f));
-    Far(b, [&] {
+    Far(b, FarRow::behind, side, [&] {
         float shipLength = b.Length() - 6.0f;
         Props::Ship(*b.mesh, {b.dice.Between(38.0f, 55.0f), -1.4f, 0}, shipLength,
                     b.dice.Chance(0.5f) ? P::brick : P::steelBlue);
@@ -442,7 +473,7 @@ void ParkSide(Street& b, float side) {
         Props::Bench(*b.mesh, {side * 21.6f, 0, z}, side);
     Props::Swing(*b.mesh, {side * 16.0f, 0, b.z0 + 8.0f});
     Woods(b, side, 14.0f, 18.0f, 0.35f);
-    Far(b, [&] { Woods(b, side, 40.0f, 60.0f, 0.5f); });
+    Far(b, FarRow::behind, side, [&] { Woods(b, side, 40.0f, 60.0f, 0.5f); });
 }
 
 void Park(Street& b) {
@@ -455,15 +486,17 @@ void Park(Street& b) {
             ParkSide(b, side);
         } else {
             Houses(b, side, 14.0f);
-            Far(b, [&] {
+            Far(b, FarRow::behind, side, [&] {
                 Houses(b, side, 28.0f);
                 Woods(b, side, 44.0f, 58.0f, 0.4f);
             });
         }
-        Far(b, [&] { Hills(b, side); });
+        Far(b, FarRow::horizon, side, [&] { Hills(b, side); });
     }
     if (b.kind.variant == 3) {
-        Far(b, [&] { StreetBuildings::Church(*b.mesh, {-50.0f, 0, 5.0f}, -1.0f); });
+        Far(b, FarRow::skyline, -1.0f, [&] {
+            StreetBuildings::Church(*b.mesh, {-50.0f, 0, 5.0f}, -1.0f);
+        });
     }
 }
 
@@ -513,7 +546,7 @@ void Bonus(Street& b) {
     AddBox(*b.mesh, {0, 10.3f, b.z0 + 1.0f}, {19.0f, 1.0f, 1.0f}, P::gold);
     // A sea of clouds far below, and clouds drifting nearer.
     for (float side : {-1.0f, 1.0f}) FarGround(b, side, 0.0f, -24.0f, P::haze);
-    Far(b, [&] { Clouds(b); });
+    Far(b, FarRow::behind, 0.0f, [&] { Clouds(b); });
 }
 
 const StreetKind* Find(const std::string& key) {
@@ -559,6 +592,7 @@ std::shared_ptr<Mesh> StreetSegmentMeshes::Build(const std::string& key) {
     std::string street = farPart ? key.substr(0, key.size() - farSuffix.size()) : key;
     auto near = std::make_shared<Mesh>("Street." + street);
     auto far = std::make_shared<Mesh>("Street." + street + std::string(farSuffix));
+    std::vector<int> farPartOfTriangle;
     if (const StreetKind* kind = Find(street)) {
         // Both parts come from one pass of the same dice, so they always fit together.
         Street build{near.get(),         *far, *kind, Dice(street), -kind->length * 0.5f,
@@ -577,8 +611,10 @@ std::shared_ptr<Mesh> StreetSegmentMeshes::Build(const std::string& key) {
                 Bonus(build);
                 break;
         }
+        farPartOfTriangle = std::move(build.farPartOfTriangle);
     }
     std::shared_ptr<Mesh> built = farPart ? far : near;
+    if (farPart) built->SplitIntoParts(farPartOfTriangle, farPartCell);
     MeshParts::OrderForDepthTest(*built);
     built->UpdateBounds();
     // Nothing reads a street's mesh after it is drawn: the GL's copy is all it needs then.
