@@ -114,12 +114,14 @@ void UiRenderer::DrawCanvas(Canvas& canvas) {
     source = Source::none;
     const glm::vec2 screen(targetSize);
     grid = {canvas.ScaleFactor(screen)};
-    DrawTree(canvas.GetGameObject(), canvas);
+    DrawTree(canvas.GetGameObject(), canvas, UiTurn{});
     Flush();
 }
 
-void UiRenderer::DrawTree(GameObject& object, const Canvas& canvas) {
+void UiRenderer::DrawTree(GameObject& object, const Canvas& canvas, const UiTurn& above) {
     if (!object.ActiveInHierarchy()) return;
+    UiTurn own = UiTurn::Own(object);
+    UiTurn turn = own.IsIdentity() ? above : above.Then(own);
     auto* mask = object.GetComponent<Mask>();
     bool masking = mask && mask->Enabled();
     if (masking) BeginClip(object, canvas);
@@ -128,10 +130,10 @@ void UiRenderer::DrawTree(GameObject& object, const Canvas& canvas) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!drawOwn || !graphic || !graphic->Enabled()) continue;
         for (int index = 0; graphic->Populate(scratch, index, grid); ++index) {
-            Append(scratch, canvas);
+            Append(scratch, canvas, turn);
         }
     }
-    for (GameObject* child : object.Children()) DrawTree(*child, canvas);
+    for (GameObject* child : object.Children()) DrawTree(*child, canvas, turn);
     if (masking) EndClip(object, canvas);
 }
 
@@ -159,7 +161,7 @@ void UiRenderer::EndClip(const GameObject& object, const Canvas& canvas) {
     }
 }
 
-void UiRenderer::Append(const UiDrawList& list, const Canvas& canvas) {
+void UiRenderer::Append(const UiDrawList& list, const Canvas& canvas, const UiTurn& turn) {
     Source wanted = list.glyphPage >= 0 ? Source::glyphs
                     : list.sprite       ? Source::sprite
                                         : Source::none;
@@ -172,12 +174,16 @@ void UiRenderer::Append(const UiDrawList& list, const Canvas& canvas) {
     }
     if (source == Source::glyphs && atlas) atlas->MarkUsed(glyphPage);
     glm::vec2 screen(targetSize);
+    float scale = canvas.ScaleFactor(screen);
+    bool turned = !turn.IsIdentity();
     for (const UiQuad& quad : list.quads) {
         Vertex corners[4];
         for (int i = 0; i < 4; ++i) {
-            const glm::vec2 corner = list.screenPixels
-                                         ? quad.corners[i]
-                                         : canvas.CanvasToScreen(quad.corners[i], screen);
+            glm::vec2 corner = list.screenPixels ? quad.corners[i]
+                                                 : canvas.CanvasToScreen(quad.corners[i], screen);
+            // The canvas reaches the screen by a scale alone: turned in canvas units, it is
+            // turned about the pivot's place on the screen.
+            if (turned) corner = turn.Apply(corner / scale) * scale;
             corners[i] = {corner, quad.uvs[i], Rgba(quad.colors[i])};
         }
         // Sprites and glyph pages have their first row at the top: v runs downwards.

@@ -15,6 +15,7 @@
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/TextureCache.h"
 #include "platform/widgets/Graphic.h"
+#include "platform/widgets/UiTurn.h"
 
 class Canvas;
 class GlyphAtlas;
@@ -40,8 +41,9 @@ private:
     enum class Source { none, sprite, glyphs };
 
     void DrawCanvas(Canvas& canvas);
-    void DrawTree(GameObject& object, const Canvas& canvas);
-    void Append(const UiDrawList& list, const Canvas& canvas);
+    // `turn`: how the elements above it are turned (UiTurn).
+    void DrawTree(GameObject& object, const Canvas& canvas, const UiTurn& turn);
+    void Append(const UiDrawList& list, const Canvas& canvas, const UiTurn& turn);
     // Scissors to the element's masks, and back to the outer masks' clip after its subtree.
     void BeginClip(const GameObject& object, const Canvas& canvas);
     void EndClip(const GameObject& object, const Canvas& canvas);
