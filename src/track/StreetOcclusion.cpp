@@ -40,10 +40,11 @@ void StreetOcclusion::OnDisable() {
 
 void StreetOcclusion::BeginView(const RenderRegistry& registry, const RenderSettings& settings,
                                 const Camera& camera, const glm::mat4& viewProjection) {
-    bent =
-        settings.curvedWorld && (settings.bendVertical != 0.0f || settings.bendHorizontal != 0.0f);
-    usable =
-        cullHidden && !(bent && (settings.bendHorizontal != 0.0f || settings.bendVertical < 0.0f));
+    // Only a bend downwards is known: one sideways or upwards hides nothing.
+    bool curved = settings.curvedWorld;
+    bent = curved && settings.bendVertical > 0.0f;
+    usable = cullHidden &&
+             !(curved && (settings.bendHorizontal != 0.0f || settings.bendVertical < 0.0f));
     walls.Clear({camera.GetTransform().Position(), viewProjection,
                  bent ? settings.bendVertical : 0.0f, settings.bendBias});
     if (!usable) return;

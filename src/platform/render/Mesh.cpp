@@ -4,10 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
-
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
