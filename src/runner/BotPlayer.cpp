@@ -53,7 +53,7 @@ bool Crashed(const HeroController& hero) {
 
 }  // namespace
 
-BotPlayer::BotPlayer(World& world) : world(world) {
+BotPlayer::BotPlayer(World& owner) : world(owner) {
     seen.reserve(expectedColliders);
     map.Clear();
     registration = world.AddSystem(*this);

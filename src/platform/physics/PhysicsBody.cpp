@@ -317,6 +317,14 @@ btTransform PhysicsBody::TransformPose() const {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }
 
+bool PhysicsBody::HasMoved() const {
+    return (lone ? lone->GetTransform() : owner.GetTransform()).HasMoved();
+}
+
+void PhysicsBody::ClearMoved() {
+    (lone ? lone->GetTransform() : owner.GetTransform()).ClearMoved();
+}
+
 void PhysicsBody::Place() {
     if (!IsDynamic()) {
         // Kinematic bodies: Bullet works their velocity out from this pose and the last step's.

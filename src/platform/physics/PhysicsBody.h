@@ -89,6 +89,10 @@ public:
     // Clears this body from its component's parked builds, keeping the newest first.
     void LeaveParkedSlots();
     size_t parkedIndex = 0;  // its place in the physics world's list of parked bodies
+    // Whether the Transform it is placed by moved since ClearMoved (the Transform's moved bit:
+    // the physics world is its only reader).
+    bool HasMoved() const;
+    void ClearMoved();
     // Puts static, kinematic and following bodies where their Transforms say; moves a dynamic
     // body only when game code moved its Transform.
     void Place();

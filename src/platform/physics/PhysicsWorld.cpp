@@ -12,6 +12,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SeekingBroadphase.h"
 
 namespace {
 
@@ -35,6 +36,18 @@ bool BodiesMeet(const PhysicsBody& a, const PhysicsBody& b, const LayerMasks& ma
     if (!(masks[static_cast<size_t>(a.Layer())] & (1u << b.Layer()))) return false;
     if (a.IsDynamic() || b.IsDynamic()) return true;
     return (a.IsTrigger() || b.IsTrigger()) && (a.HasRigidbody() || b.HasRigidbody());
+}
+
+// Layers no two of which meet, nor any with itself: bodies on them that never move by physics
+// can only meet bodies elsewhere, so the broadphase never searches pairs from them. Taken lowest
+// first: any such set finds every pair, a bigger one only searches less.
+uint32_t QuietLayers(const LayerMasks& masks) {
+    uint32_t quiet = 0;
+    for (size_t layer = 0; layer < masks.size(); ++layer) {
+        uint32_t bit = 1u << layer;
+        if ((masks[layer] & (quiet | bit)) == 0) quiet |= bit;
+    }
+    return quiet;
 }
 
 // Bullet's own filter test, which our callbacks replace: a parked body has group and mask 0.
@@ -137,31 +150,30 @@ struct PhysicsWorld::Impl {
         // Boxes of sleeping bodies are left as they are: the parked ones (most of a pooled
         // track's) never move, and refitting them every step was most of the physics' time.
         dynamics.setForceUpdateAllAabbs(false);
-        // A pooled track moves all its bodies every step. Bullet by default searches both trees
-        // for each body whose box moved; deferred, it meets the moving tree with itself and the
-        // still one once a step, which finds the same pairs in the same step for less.
-        broadphase.m_deferedcollide = true;
         bodies.reserve(1024);
         parked.reserve(1024);
         changed.reserve(256);
         colliders.reserve(16);
+        moved.reserve(1024);
         queryCandidates.reserve(256);
         triggers.reserve(16);
     }
 
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SeekingBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     MatrixFilter filter;
     LayerMasks layerMasks;
+    uint32_t quietLayers = 0;  // QuietLayers(layerMasks)
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in play
     std::vector<std::unique_ptr<PhysicsBody>> parked;  // out of play, each at its parkedIndex
     std::vector<Ref<GameObject>> changed;  // objects whose bodies are built anew before use
     size_t changedDone = 0;                // how many of them this pass has rebuilt
     std::vector<Collider*> colliders;      // scratch for a rebuild
+    std::vector<PhysicsBody*> moved;       // scratch for PlaceBodies
     std::vector<const btCollisionObject*> queryCandidates;  // scratch for OverlapSphere
     std::vector<Collider*> triggers;                        // scratch for a rebuild's triggers
     ContactTracker contacts;
@@ -213,6 +225,7 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
+    impl->quietLayers = QuietLayers(impl->layerMasks);
     // Bullet keeps the pairs it already has: bodies are parked and taken back (their fields
     // did not change) so every pair is looked at again under the new matrix.
     for (auto& body : impl->bodies) MarkChanged(body->Owner());
@@ -490,14 +503,27 @@ void PhysicsWorld::Rebuild(GameObject& changedObject) {
     }
 }
 
-void PhysicsWorld::PlaceBodies() {
-    // Dynamic bodies first: triggers that follow them take their poses.
+void PhysicsWorld::PlaceBodies(bool refit) {
+    // Only bodies whose Transforms moved since they were last placed (a pooled track's every
+    // step, little else): a query right after a step places the runner and what follows it.
+    std::vector<PhysicsBody*>& moved = impl->moved;
+    moved.clear();
     for (auto& body : impl->bodies) {
+        if (body->HasMoved()) moved.push_back(body.get());
+    }
+    // Dynamic bodies first: triggers that follow them take their poses.
+    for (PhysicsBody* body : moved) {
         if (body->IsDynamic()) body->Place();
     }
-    for (auto& body : impl->bodies) {
+    for (PhysicsBody* body : moved) {
         if (!body->IsDynamic()) body->Place();
     }
+    // Cleared only now: a rigidbody's body and a trigger on the same object read one bit.
+    for (PhysicsBody* body : moved) body->ClearMoved();
+    if (!refit) return;
+    // A step refits every awake box itself. A dynamic body's box stands where the step began
+    // until then; its Transform was written after the step, so it is among the moved.
+    for (PhysicsBody* body : moved) impl->dynamics.updateSingleAabb(&body->Bullet());
 }
 
 bool PhysicsWorld::Bounds(const Collider& collider, glm::vec3& min, glm::vec3& max) {
@@ -509,8 +535,7 @@ bool PhysicsWorld::Bounds(const Collider& collider, glm::vec3& min, glm::vec3& m
 
 void PhysicsWorld::SyncTransforms() {
     ApplyChanges();
-    PlaceBodies();
-    impl->dynamics.updateAabbs();
+    PlaceBodies(/*refit=*/true);
 }
 
 // ---- the step -------------------------------------------------------------------------------
@@ -522,14 +547,24 @@ void PhysicsWorld::AfterFixedStep(World& stepping) {
 
 void PhysicsWorld::Step() {
     ApplyChanges();
-    PlaceBodies();
+    PlaceBodies(/*refit=*/false);
     for (auto& body : impl->bodies) body->PushMotion(impl->gravity);
+    NameSeekers();
     // One step of exactly the fixed step: with no substeps Bullet neither accumulates time nor
     // interpolates poses of its own (the drawn pose is blended in AfterFixedSteps).
     impl->dynamics.stepSimulation(GameTime::fixedDeltaTime, 0, GameTime::fixedDeltaTime);
     for (auto& body : impl->bodies) body->PullPose();
     CollectContacts();
     impl->contacts.Dispatch();
+}
+
+void PhysicsWorld::NameSeekers() {
+    std::vector<btBroadphaseProxy*>& seekers = impl->broadphase.Seekers();
+    seekers.clear();
+    for (auto& body : impl->bodies) {
+        bool quiet = !body->IsDynamic() && (impl->quietLayers & (1u << body->Layer())) != 0;
+        if (!quiet) seekers.push_back(body->Bullet().getBroadphaseHandle());
+    }
 }
 
 void PhysicsWorld::CollectContacts() {

@@ -94,8 +94,12 @@ private:
     void DestroyParked(PhysicsBody& body);
     void AddBody(std::unique_ptr<PhysicsBody> body);
     void UnparkBody(PhysicsBody& body);
-    void PlaceBodies();
+    // Places the bodies whose Transforms moved; `refit` also refits their boxes, as a query
+    // needs (a step refits every box itself).
+    void PlaceBodies(bool refit);
     void Step();
+    // Tells the broadphase which bodies to search new pairs from: all but the quiet ones.
+    void NameSeekers();
     void CollectContacts();
 
     World& world;

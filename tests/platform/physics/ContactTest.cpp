@@ -153,6 +153,55 @@ TEST(ContactTest, TriggersReportEnterStayAndExitOnBothSides) {
     }
 }
 
+// A game's matrix: the track's layers meet neither themselves nor each other, the runner's
+// meets them all. The broadphase then searches pairs only from bodies that can have them; a
+// pair the matrix allows must still be found, whichever side it is seen from, also when the
+// matrix changes while the two already overlap.
+TEST(ContactTest, LayersKeptApartMeetOnlyWhereTheMatrixSays) {
+    constexpr int runnerLayer = 8, coinLayer = 9, wallLayer = 10;
+    struct Case {
+        const char* name;
+        int stillLayer;
+        bool stillDynamic;
+        bool coinsMeetWalls;    // the matrix lets the coin's and the wall's layers meet
+        bool switchedOnInside;  // ... only once the coin stands inside the other
+        int enters;
+    };
+    const Case cases[] = {
+        {"kinematic trigger through a static wall, kept apart", wallLayer, false, false, false, 0},
+        {"the same, the two layers meet", wallLayer, false, true, false, 1},
+        {"the same, switched on inside the wall", wallLayer, false, true, true, 1},
+        {"kinematic trigger through a sleeping dynamic body", runnerLayer, true, false, false, 1},
+        {"kinematic trigger through a static box of its own layer", coinLayer, false, false, false,
+         0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PhysicsScene scene;
+        for (int a : {coinLayer, wallLayer}) {
+            for (int b : {coinLayer, wallLayer}) scene.physics.SetLayerCollision(a, b, false);
+        }
+        bool meetFromStart = test.coinsMeetWalls && !test.switchedOnInside;
+        scene.physics.SetLayerCollision(coinLayer, wallLayer, meetFromStart);
+        SphereCollider* coin = scene.Sphere("Coin", {0, 0, 3}, 0.5f, coinLayer);
+        coin->isTrigger = true;
+        PhysicsScene::Body(*coin, /*kinematic=*/true);
+        BoxCollider* still = scene.Box("Still", {0, 0, 0}, {1, 1, 1}, test.stillLayer);
+        if (test.stillDynamic) PhysicsScene::Body(*still)->Sleep();
+        ContactLog* log = PhysicsScene::Log(*still);
+        Transform& coinPlace = coin->GetTransform();
+        for (int i = 0; i < 60; ++i) {  // 6 m: in and out the other side
+            coinPlace.SetLocalPosition(coinPlace.LocalPosition() + glm::vec3(0, 0, -0.1f));
+            if (test.switchedOnInside && i == 30) {
+                scene.physics.SetLayerCollision(coinLayer, wallLayer, true);
+            }
+            scene.Run(1);
+        }
+        EXPECT_EQ(log->Count("triggerEnter"), test.enters);
+        EXPECT_EQ(log->Count("triggerExit"), test.enters);
+    }
+}
+
 enum class OnHit { destroyOther, disableOtherCollider, destroySelf };
 
 class Hazard : public Component<Hazard> {

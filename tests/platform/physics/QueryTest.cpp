@@ -158,6 +158,26 @@ TEST(QueryTest, QueriesSeeCollidersWhereTheirTransformsAreNow) {
     EXPECT_NEAR(hit.point.z, -0.3f, 1e-3f);
 }
 
+// Right after the steps a moving body is where its last step left it, and so is a trigger that
+// follows it on its own object: a query finds each at its front, not where the step began.
+TEST(QueryTest, QueriesSeeAMovingBodyWhereItsLastStepLeftIt) {
+    PhysicsScene scene;
+    SphereCollider* ball = scene.Sphere("Ball", {0, 0, 0}, 0.5f);
+    PhysicsScene::Body(*ball)->velocity = {0, 0, 6};
+    auto* sensor = ball->GetGameObject().AddComponent<SphereCollider>();
+    sensor->radius = 0.5f;
+    sensor->isTrigger = true;
+    scene.Run(30);
+    std::vector<Collider*> found;
+    for (QueryTriggers triggers : {QueryTriggers::ignore, QueryTriggers::collide}) {
+        SCOPED_TRACE(triggers == QueryTriggers::collide ? "triggers too" : "solids");
+        glm::vec3 front = ball->GetTransform().Position() + glm::vec3(0, 0, 0.49f);
+        ASSERT_EQ(scene.physics.OverlapSphere(front, 0.005f, found, allLayers, triggers),
+                  triggers == QueryTriggers::collide ? 2 : 1);
+        scene.Run(1);
+    }
+}
+
 TEST(QueryTest, TheCollisionMatrixDecidesWhichLayersMeet) {
     struct Case {
         const char* name;
