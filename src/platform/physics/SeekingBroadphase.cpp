@@ -17,6 +17,28 @@ struct SeekerCollider : btDbvt::ICollide {
     btDbvtProxy& seeker;
 };
 
+// How many steps of its last motion a moving box's leaf reaches ahead of it. Bullet's own
+// margin (5 cm) is less than a step of the track at its slowest, so every track box left its
+// leaf and was taken out of the tree and put back every step; now about one step in sixteen.
+// The longer leaves cost little: only the seekers search the trees.
+constexpr float leadSteps = 16.0f;
+
+void Unlink(btDbvtProxy& proxy, btDbvtProxy*& list) {
+    if (proxy.links[0]) {
+        proxy.links[0]->links[1] = proxy.links[1];
+    } else {
+        list = proxy.links[1];
+    }
+    if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+}
+
+void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
+    proxy.links[0] = nullptr;
+    proxy.links[1] = list;
+    if (list) list->links[0] = &proxy;
+    list = &proxy;
+}
+
 }  // namespace
 
 SeekingBroadphase::SeekingBroadphase() {
@@ -45,4 +67,40 @@ void SeekingBroadphase::SeekPairs() {
             if (tree.m_root) tree.collideTTpersistentStack(tree.m_root, seeker.leaf, collider);
         }
     }
+}
+
+void SeekingBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin,
+                                const btVector3& aabbMax, btDispatcher* dispatcher) {
+    auto& proxy = *static_cast<btDbvtProxy*>(absproxy);
+    if (proxy.stage == STAGECOUNT) {
+        // In the still tree: Bullet moves it to the moving one.
+        btDbvtBroadphase::setAabb(absproxy, aabbMin, aabbMax, dispatcher);
+        return;
+    }
+    ++m_updates_call;
+    btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    btDbvtNode& leaf = *proxy.leaf;
+    if (!Intersect(leaf.volume, box)) {
+        // Teleported: a leaf just around it.
+        m_sets[DYNAMIC_SET].update(&leaf, box);
+        ++m_updates_done;
+        m_needcleanup = true;
+    } else if (!leaf.volume.Contain(box)) {
+        btVector3 motion = 0.5f * ((aabbMin - proxy.m_aabbMin) + (aabbMax - proxy.m_aabbMax));
+        box.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
+        box.SignedExpand(motion * leadSteps);
+        m_sets[DYNAMIC_SET].update(&leaf, box);
+        ++m_updates_done;
+        m_needcleanup = true;
+    }
+    Restage(proxy, aabbMin, aabbMax);
+}
+
+void SeekingBroadphase::Restage(btDbvtProxy& proxy, const btVector3& aabbMin,
+                                const btVector3& aabbMax) {
+    Unlink(proxy, m_stageRoots[proxy.stage]);
+    proxy.m_aabbMin = aabbMin;
+    proxy.m_aabbMax = aabbMax;
+    proxy.stage = m_stageCurrent;
+    Link(proxy, m_stageRoots[m_stageCurrent]);
 }

@@ -8,9 +8,11 @@
 // pieces each step, only for the pair filter to turn each one down: two bodies that never move
 // by physics, on layers the matrix keeps apart, never meet. The physics world knows which bodies
 // can meet nothing but the seekers (PhysicsWorld's quiet layers); each seeker's box is looked up
-// in both trees instead, which finds every pair the filter would let through. Everything else is
-// Bullet's: the trees, their upkeep, moving boxes that stay still into the still tree, dropping
-// pairs whose boxes parted, ray and box queries.
+// in both trees instead, which finds every pair the filter would let through. With so few
+// searching, a moving box's leaf can reach well ahead of it along its motion, so that it is
+// taken out of the tree and put back only every dozen steps or so, not every step. Everything
+// else is Bullet's: the trees, their upkeep, moving boxes that stay still into the still tree,
+// dropping pairs whose boxes parted, ray and box queries.
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
@@ -24,9 +26,14 @@ public:
     std::vector<btBroadphaseProxy*>& Seekers() { return seekers; }
 
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
 
 private:
     void SeekPairs();
+    // Puts a moving box in the list of the current stage, as Bullet does with every box set:
+    // boxes not set for a while go to the still tree.
+    void Restage(btDbvtProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax);
 
     std::vector<btBroadphaseProxy*> seekers;
 };
