@@ -48,10 +48,9 @@ void MoveToMagnet::Begin() {
     SetCollidersEnabled(false);
 }
 
-void MoveToMagnet::SetCollidersEnabled(bool enabled) {
+void MoveToMagnet::SetCollidersEnabled(bool on) {
     for (const auto& component : GetGameObject().Components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get()))
-            collider->SetEnabled(enabled);
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->SetEnabled(on);
     }
 }
 

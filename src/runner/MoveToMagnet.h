@@ -39,7 +39,7 @@ protected:
 
 private:
     void Begin();
-    void SetCollidersEnabled(bool enabled);
+    void SetCollidersEnabled(bool on);
 
     glm::quat oldRotation{1, 0, 0, 0};  // the coin's own turn, given back with it
 };

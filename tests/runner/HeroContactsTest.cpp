@@ -267,7 +267,9 @@ TEST_F(HeroContactsTest, ASecondStumbleIsCaughtUnlessTheHoverboardTakesIt) {
             EXPECT_EQ(hero->statusHero, StatusHero::run);
             // The board's panel ends: run out, or gone already.
             auto* panel = panelObject ? panelObject->GetComponent<PanelShowUseItem>() : nullptr;
-            if (panel) EXPECT_EQ(panel->runTimeCool, panel->totalTime);
+            if (panel) {
+                EXPECT_EQ(panel->runTimeCool, panel->totalTime);
+            }
         } else {
             EXPECT_TRUE(Over());
             EXPECT_EQ(hero->statusHero, StatusHero::fallC);

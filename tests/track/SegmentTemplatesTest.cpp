@@ -520,7 +520,9 @@ TEST_F(SegmentTemplatesTest, CoinLinesStandClearOfObstaclesAboveTheStreet) {
                     EXPECT_EQ(item->typeItem, TypeItems::coin);
                     auto* sphere = coin->GetComponent<SphereCollider>();
                     ASSERT_NE(sphere, nullptr);
-                    if (!std::isnan(lastZ)) EXPECT_NEAR(at.z - lastZ, 2.5f, 0.01f);
+                    if (!std::isnan(lastZ)) {
+                        EXPECT_NEAR(at.z - lastZ, 2.5f, 0.01f);
+                    }
                     lastZ = at.z;
                     EXPECT_GT(at.y - sphere->radius, 0.0f) << "under the street";
                     for (const auto& [name, faces] : solids) {
