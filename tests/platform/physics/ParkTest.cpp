@@ -3,11 +3,13 @@
 // when what they name is destroyed.
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "platform/physics/ParkedBuilds.h"
 
 namespace {
 
@@ -138,7 +140,7 @@ TEST(ParkTest, AColliderChangedWhileParkedIsBuiltAnew) {
 }
 
 // A runner's collider ducks to half height and stands up again, over and over: each form is
-// built once and then taken back from the parking; a third form pushes out the oldest build.
+// built once and then taken back from the parking; more forms push out the oldest builds.
 TEST(ParkTest, AColliderSwitchingBetweenTwoFormsKeepsBothBuilds) {
     PhysicsScene scene;
     BoxCollider* box = scene.Box("Runner", {0, 0, 0}, {1, 1, 1});
@@ -156,14 +158,16 @@ TEST(ParkTest, AColliderSwitchingBetweenTwoFormsKeepsBothBuilds) {
     ASSERT_TRUE(scene.physics.Raycast({0, 5, 0}, {0, -1, 0}, 20.0f, hit));
     EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f) << "standing: the full-height build is in play";
 
-    for (float height : {0.25f, 0.75f}) {
-        transform.SetLocalScale({1.0f, height, 1.0f});
+    // More new forms than a component keeps parked: the oldest builds go.
+    constexpr size_t kept = std::tuple_size_v<ParkedBuilds>;
+    for (size_t form = 1; form <= kept + 1; ++form) {
+        transform.SetLocalScale({1.0f, 0.1f * static_cast<float>(form), 1.0f});
         scene.Run(1);
     }
     EXPECT_EQ(scene.physics.BodyCount(), 1u);
-    EXPECT_EQ(scene.physics.ParkedBodyCount(), 2u) << "two builds kept at most";
+    EXPECT_EQ(scene.physics.ParkedBodyCount(), kept) << "so many builds kept at most";
     ASSERT_TRUE(scene.physics.Raycast({0, 5, 0}, {0, -1, 0}, 20.0f, hit));
-    EXPECT_NEAR(hit.point.y, 0.375f, 1e-3f);
+    EXPECT_NEAR(hit.point.y, 0.05f * static_cast<float>(kept + 1), 1e-3f);
 }
 
 TEST(ParkTest, AKinematicBodySlidesIntoADynamicOneAfterBothWereParked) {
