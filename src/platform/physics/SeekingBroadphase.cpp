@@ -22,6 +22,8 @@ struct SeekerCollider : btDbvt::ICollide {
 // leaf and was taken out of the tree and put back every step; now about one step in sixteen.
 // The longer leaves cost little: only the seekers search the trees.
 constexpr float leadSteps = 16.0f;
+// Metres: a box moving farther in one step jumped there (parked, taken back, placed anew).
+constexpr float longestStep = 2.0f;
 
 void Unlink(btDbvtProxy& proxy, btDbvtProxy*& list) {
     if (proxy.links[0]) {
@@ -80,15 +82,15 @@ void SeekingBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aa
     ++m_updates_call;
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     btDbvtNode& leaf = *proxy.leaf;
-    if (!Intersect(leaf.volume, box)) {
-        // Teleported: a leaf just around it.
-        m_sets[DYNAMIC_SET].update(&leaf, box);
-        ++m_updates_done;
-        m_needcleanup = true;
-    } else if (!leaf.volume.Contain(box)) {
+    if (!leaf.volume.Contain(box)) {
         btVector3 motion = 0.5f * ((aabbMin - proxy.m_aabbMin) + (aabbMax - proxy.m_aabbMax));
-        box.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
-        box.SignedExpand(motion * leadSteps);
+        // Bullet takes a box that left its leaf altogether for a teleport and gives it a leaf
+        // just around it: a coin's box, smaller than a step of the track, then left its leaf
+        // every step. Only a jump too long for a step is a teleport (parking, say).
+        if (motion.length2() <= longestStep * longestStep) {
+            box.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
+            box.SignedExpand(motion * leadSteps);
+        }
         m_sets[DYNAMIC_SET].update(&leaf, box);
         ++m_updates_done;
         m_needcleanup = true;

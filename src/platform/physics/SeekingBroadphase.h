@@ -10,7 +10,8 @@
 // can meet nothing but the seekers (PhysicsWorld's quiet layers); each seeker's box is looked up
 // in both trees instead, which finds every pair the filter would let through. With so few
 // searching, a moving box's leaf can reach well ahead of it along its motion, so that it is
-// taken out of the tree and put back only every dozen steps or so, not every step. Everything
+// taken out of the tree and put back only every dozen steps or so, not every step; a box
+// smaller than its step (a coin) is moving too, not teleported as Bullet would have it. Everything
 // else is Bullet's: the trees, their upkeep, moving boxes that stay still into the still tree,
 // dropping pairs whose boxes parted, ray and box queries.
 #include <vector>
