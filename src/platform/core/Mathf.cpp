@@ -105,4 +105,23 @@ glm::vec3 QuatToEuler(const glm::quat& rotation) {
     return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
 }
 
+glm::mat4 PlacementMatrix(const glm::vec3& position, const glm::quat& rotation,
+                          const glm::vec3& scale) {
+    glm::mat3 turn = glm::mat3_cast(rotation);
+    return glm::mat4(glm::vec4(turn[0] * scale.x, 0.0f), glm::vec4(turn[1] * scale.y, 0.0f),
+                     glm::vec4(turn[2] * scale.z, 0.0f), glm::vec4(position, 1.0f));
+}
+
+glm::mat4 CombinePlacements(const glm::mat4& a, const glm::mat4& b) {
+    // glm's sums in glm's order, less the terms that are products with the zeros of the last row.
+    glm::mat4 result;
+    for (int column = 0; column < 3; ++column) {
+        const glm::vec4& c = b[column];
+        result[column] = a[0] * c.x + a[1] * c.y + a[2] * c.z;
+    }
+    const glm::vec4& t = b[3];
+    result[3] = a[0] * t.x + a[1] * t.y + a[2] * t.z + a[3];
+    return result;
+}
+
 }  // namespace Mathf

@@ -1,6 +1,7 @@
 #pragma once
 // Small numeric helpers shared by engine and game.
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 namespace Mathf {
@@ -22,5 +23,13 @@ glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
 // order for a yaw-pitch-roll camera and character. Angles come back in [0, 360).
 glm::quat EulerToQuat(const glm::vec3& degrees);
 glm::vec3 QuatToEuler(const glm::quat& rotation);
+
+// Placement matrices (translation, rotation, scale; the last row 0 0 0 1), built and combined
+// with far fewer multiplications than glm's general forms and the same results (but for the
+// sign of a zero): placing the track's objects anew each frame is mostly these.
+glm::mat4 PlacementMatrix(const glm::vec3& position, const glm::quat& rotation,
+                          const glm::vec3& scale);
+// a * b for two placement matrices.
+glm::mat4 CombinePlacements(const glm::mat4& a, const glm::mat4& b);
 
 }  // namespace Mathf

@@ -1,7 +1,5 @@
 #include "platform/core/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/TransformPoseStore.h"
@@ -42,7 +40,7 @@ const TransformPose& Transform::Pose() const {
     if (!pose.stale) return pose;
     if (const Transform* parent = ParentTransform()) {
         const TransformPose& above = parent->Pose();
-        pose.matrix = above.matrix * LocalMatrix();
+        pose.matrix = Mathf::CombinePlacements(above.matrix, LocalMatrix());
         pose.rotation = above.rotation * localRotation;
         pose.lossyScale = above.lossyScale * localScale;
     } else {
@@ -78,9 +76,7 @@ void Transform::ClearMoved() {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition);
-    matrix *= glm::mat4_cast(localRotation);
-    return glm::scale(matrix, localScale);
+    return Mathf::PlacementMatrix(localPosition, localRotation, localScale);
 }
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {

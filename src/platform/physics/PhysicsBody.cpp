@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Mathf.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,7 +38,7 @@ Placement PhysicsBody::RelativePlacement(const GameObject& object, const GameObj
     glm::mat4 chain(1.0f);
     glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
     for (const GameObject* link = &object; link && link != &ancestor; link = link->Parent()) {
-        chain = link->GetTransform().LocalMatrix() * chain;
+        chain = Mathf::CombinePlacements(link->GetTransform().LocalMatrix(), chain);
         rotation = link->GetTransform().LocalRotation() * rotation;
     }
     // The ancestor's own scale stretches the offsets (its rotation is the body's).

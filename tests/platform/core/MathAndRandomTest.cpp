@@ -2,6 +2,7 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
@@ -64,10 +65,43 @@ TEST(MathfTest, SmoothDampApproachesWithoutOvershoot) {
         point = Mathf::SmoothDamp(point, goal, pointVelocity, 0.5f, 1.0f / 60.0f);
         EXPECT_LE(value, 10.0f);
         EXPECT_NEAR(point.x / goal.x, point.y / goal.y, 1e-4f);
-        if (frame == 14) EXPECT_LT(value, 5.0f) << "a quarter second in, it is still on its way";
+        if (frame == 14) {
+            EXPECT_LT(value, 5.0f) << "a quarter second in, it is still on its way";
+        }
     }
     EXPECT_NEAR(value, 10.0f, 0.05f);
     EXPECT_NEAR(glm::length(point - goal), 0.0f, 0.05f);
 }
 
 }  // namespace
+
+// The placement helpers give exactly what glm's general products give (the transforms' cached
+// poses must not drift from what the rest of the code works out the long way).
+TEST(MathfTest, PlacementMatricesAreGlmsToTheLastBit) {
+    struct Placement {
+        glm::vec3 position;
+        glm::vec3 degrees;
+        glm::vec3 scale;
+    };
+    const Placement placements[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3.25f, -1.5f, 120.7f}, {0, 90, 0}, {1, 1, 1}},
+        {{-0.3f, 7.1f, -33.3f}, {12.5f, 200.0f, -47.0f}, {2, 0.5f, 1.75f}},
+        {{1e4f, 0.001f, -2e3f}, {359.0f, 1.0f, 181.0f}, {-1, 3, 0.1f}},
+    };
+    auto general = [](const Placement& p) {
+        glm::mat4 matrix = glm::translate(glm::mat4(1.0f), p.position);
+        matrix *= glm::mat4_cast(Mathf::EulerToQuat(p.degrees));
+        return glm::scale(matrix, p.scale);
+    };
+    for (const Placement& outer : placements) {
+        for (const Placement& inner : placements) {
+            glm::mat4 a = Mathf::PlacementMatrix(outer.position, Mathf::EulerToQuat(outer.degrees),
+                                                 outer.scale);
+            glm::mat4 b = Mathf::PlacementMatrix(inner.position, Mathf::EulerToQuat(inner.degrees),
+                                                 inner.scale);
+            EXPECT_EQ(a, general(outer));
+            EXPECT_EQ(Mathf::CombinePlacements(a, b), general(outer) * general(inner));
+        }
+    }
+}
