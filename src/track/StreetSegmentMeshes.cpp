@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include <spdlog/spdlog.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Primitives.h"
@@ -614,7 +615,10 @@ std::shared_ptr<Mesh> StreetSegmentMeshes::Build(const std::string& key) {
         farPartOfTriangle = std::move(build.farPartOfTriangle);
     }
     std::shared_ptr<Mesh> built = farPart ? far : near;
-    if (farPart) built->SplitIntoParts(farPartOfTriangle, farPartCell);
+    if (farPart && !built->SplitIntoParts(farPartOfTriangle, farPartCell)) {
+        // Drawn whole then, and never hidden behind the first row.
+        spdlog::warn("Street mesh {}: its far rows cannot be split into parts", built->Name());
+    }
     MeshParts::OrderForDepthTest(*built);
     built->UpdateBounds();
     // Nothing reads a street's mesh after it is drawn: the GL's copy is all it needs then.
